@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Write the generated sprite sources: OUT/<atlas>/<sprite>.svg.
+
+Each module under gen/ draws one family of sprites from parametrised parts and calls
+emit(atlas, sprite_name, svg_text). The output folder is wiped first so a removed sprite
+does not linger.
+"""
+import argparse
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "gen"))
+
+import heroes  # noqa: E402
+
+MODULES = [heroes]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    if os.path.isdir(args.out):
+        shutil.rmtree(args.out)
+    names = {}
+
+    def emit(atlas, name, text):
+        if name in names:
+            raise SystemExit(f"sprite {name} drawn twice ({names[name]} and {atlas})")
+        names[name] = atlas
+        folder = os.path.join(args.out, atlas)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(text)
+
+    for m in MODULES:
+        m.generate(emit)
+    print(f"{len(names)} sprite sources in {len(set(names.values()))} atlases")
+
+
+if __name__ == "__main__":
+    main()
