@@ -25,7 +25,8 @@ def main():
     img_path = os.path.join(os.path.dirname(args.atlas_json), desc["image"])
     with open(img_path, "rb") as fh:
         data = base64.b64encode(fh.read()).decode()
-    sprites = [s for s in desc["sprites"] if args.only in s["name"]]
+    keys = args.only.split(",")
+    sprites = [s for s in desc["sprites"] if any(k in s["name"] for k in keys)]
     cw = max(s["rect"][2] for s in sprites) + 10
     ch = max(s["rect"][3] for s in sprites) + 22
     cols = min(args.cols, len(sprites))

@@ -13,9 +13,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
+import enemies  # noqa: E402
 import heroes  # noqa: E402
+import items  # noqa: E402
 
-MODULES = [heroes]
+MODULES = [heroes, enemies, items]
 
 
 def main():
