@@ -15,9 +15,12 @@ sys.path.insert(0, os.path.join(HERE, "gen"))
 
 import enemies  # noqa: E402
 import heroes  # noqa: E402
+import hud  # noqa: E402
 import items  # noqa: E402
+import particles  # noqa: E402
+import terrain  # noqa: E402
 
-MODULES = [heroes, enemies, items]
+MODULES = [heroes, enemies, items, hud, particles, terrain]
 
 
 def main():
@@ -28,7 +31,13 @@ def main():
         shutil.rmtree(args.out)
     names = {}
 
-    def emit(atlas, name, text):
+    def emit(atlas, name, text, ext="svg"):
+        if ext != "svg":
+            folder = os.path.join(args.out, atlas)
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, f"{name}.{ext}"), "w", encoding="utf-8", newline="\n") as fh:
+                fh.write(text + "\n")
+            return
         if name in names:
             raise SystemExit(f"sprite {name} drawn twice ({names[name]} and {atlas})")
         names[name] = atlas

@@ -118,6 +118,42 @@ def blit(dst, dw, src, sw, sh, dx, dy, extrude):
         dst[o:o + (sw + 2 * PAD) * 4] = left + row + right
 
 
+TILE = 64
+
+
+def pack_tileset(src_dir, atlas, out_dir, tileset_dir, pool):
+    """A tile grid for the Tiled editor: 64 px tiles, no margin, no spacing, in tileset.json order."""
+    folder = os.path.join(src_dir, atlas)
+    with open(os.path.join(folder, "tileset.json"), encoding="utf-8") as f:
+        cfg = json.load(f)
+    names, cols = cfg["tiles"], cfg["columns"]
+    rows = (len(names) + cols - 1) // cols
+    pixels = pool.map(rasterise, [(os.path.join(folder, n + ".svg"), TILE, TILE) for n in names])
+    aw, ah = cols * TILE, rows * TILE
+    img = bytearray(aw * ah * 4)
+    for i, px in enumerate(pixels):
+        x0, y0 = (i % cols) * TILE, (i // cols) * TILE
+        for y in range(TILE):
+            o = ((y0 + y) * aw + x0) * 4
+            img[o:o + TILE * 4] = px[y * TILE * 4:(y + 1) * TILE * 4]
+    write_png(os.path.join(out_dir, atlas + ".png"), aw, ah, img)
+    short = atlas[len("tiles_"):] if atlas.startswith("tiles_") else atlas
+    rel = os.path.relpath(os.path.join(out_dir, atlas + ".png"), tileset_dir).replace(os.sep, "/")
+    tsj = {
+        "type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": short,
+        "image": rel, "imagewidth": aw, "imageheight": ah,
+        "tilewidth": TILE, "tileheight": TILE, "margin": 0, "spacing": 0,
+        "columns": cols, "tilecount": len(names),
+        "tiles": [{"id": i, "properties": [{"name": "name", "type": "string", "value": n}]}
+                  for i, n in enumerate(names)],
+    }
+    os.makedirs(tileset_dir, exist_ok=True)
+    with open(os.path.join(tileset_dir, short + ".tsj"), "w", encoding="utf-8") as f:
+        json.dump(tsj, f, indent=1)
+        f.write("\n")
+    return atlas, aw, ah, len(names)
+
+
 def pack_atlas(src_dir, atlas, out_dir, pool):
     folder = os.path.join(src_dir, atlas)
     ppu = 100
@@ -165,6 +201,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--tilesets", required=True, help="where the Tiled tilesets (.tsj) go")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("atlases", nargs="*", help="only these atlases (default: all)")
     args = ap.parse_args()
@@ -173,7 +210,10 @@ def main():
     seen = {}
     with Pool(args.jobs) as pool:
         for atlas in atlases:
-            name, w, h, n = pack_atlas(args.src, atlas, args.out, pool)
+            if os.path.exists(os.path.join(args.src, atlas, "tileset.json")):
+                name, w, h, n = pack_tileset(args.src, atlas, args.out, args.tilesets, pool)
+            else:
+                name, w, h, n = pack_atlas(args.src, atlas, args.out, pool)
             print(f"{name}: {n} sprites, {w}x{h}")
             for fn in os.listdir(os.path.join(args.src, atlas)):
                 if fn.endswith(".svg"):
