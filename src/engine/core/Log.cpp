@@ -1,0 +1,78 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace ln::Log {
+namespace {
+
+struct LogState {
+    bool echo = true;
+    std::ofstream file;
+    std::vector<std::pair<int, Observer>> observers;
+    int nextId = 1;
+    bool inObserver = false;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+}  // namespace
+
+void Line(std::string_view text) {
+    LogState& s = state();
+    if (s.echo) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (s.file.is_open()) {
+        s.file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        s.file.put('\n');
+        s.file.flush();
+    }
+    if (s.inObserver) return;  // an observer that logs does not recurse
+    s.inObserver = true;
+    // Observers may add or remove observers: iterate over a copy.
+    const auto observers = s.observers;
+    for (const auto& [id, fn] : observers) fn(text);
+    s.inObserver = false;
+}
+
+void Error(std::string_view text) { Line(std::string("error: ").append(text)); }
+void Warning(std::string_view text) { Line(std::string("warning: ").append(text)); }
+
+bool SetFile(const std::string& path) {
+    LogState& s = state();
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+void SetEcho(bool toStderr) { state().echo = toStderr; }
+
+int AddObserver(Observer observer) {
+    LogState& s = state();
+    const int id = s.nextId++;
+    s.observers.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void RemoveObserver(int id) {
+    auto& obs = state().observers;
+    std::erase_if(obs, [id](const auto& p) { return p.first == id; });
+}
+
+Capture::Capture() : id_(AddObserver([this](std::string_view l) { lines_.emplace_back(l); })) {}
+Capture::~Capture() { RemoveObserver(id_); }
+
+bool Capture::Contains(std::string_view fragment) const {
+    for (const auto& l : lines_)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace ln::Log

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Lantern Ninja needs (those missing only; through sudo when not
+# root), then builds and either starts the game or runs the whole test suite.
+#
+#   tools/bootstrap.sh play [game arguments]   release build, then start the game
+#   tools/bootstrap.sh test                    sanitizer build (ASan + UBSan), then every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-}"
+[ $# -gt 0 ] && shift
+case "$mode" in
+  play|test) ;;
+  *) echo "usage: tools/bootstrap.sh play [game arguments] | test" >&2; exit 2 ;;
+esac
+
+packages=(cmake make g++ pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev)
+if [ "$mode" = test ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+if [ "$mode" = play ]; then
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DLN_BUILD_TESTS=OFF -DLN_BUILD_BENCH=OFF
+  cmake --build build/release -j "$jobs"
+  exec build/release/src/lantern-ninja "$@"
+fi
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DLN_SANITIZE=ON -DLN_BUILD_TESTS=ON -DLN_BUILD_BENCH=ON
+cmake --build build/test -j "$jobs"
+# Headless: no display and no audio device are needed (the tests use the engine's null backends).
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --test-dir build/test --output-on-failure -j "$jobs"
