@@ -1,0 +1,15 @@
+#include "engine/app/EngineTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace ln {
+
+// One line per engine component type; each module adds its own.
+void RegisterEngineTypes() {
+    Types::Register<Transform>();
+    Types::Register<SpriteRenderer>();
+}
+
+}  // namespace ln

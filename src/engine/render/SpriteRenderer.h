@@ -1,0 +1,33 @@
+// Draws one sprite at its object's transform: tinted by colour (alpha included), mirrored by a
+// negative scale or the flip flags, ordered by sorting layer then order in layer (higher is drawn
+// later, on top). The animator of the object sets its sprite frame by frame.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace ln {
+
+class SpriteRenderer : public Component {
+    LN_TYPE(SpriteRenderer, Component)
+
+public:
+    const Sprite* sprite = nullptr;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    // Sorting layers by name, drawn in this order: "Background", "Default", "Foreground", "UI"
+    // (an unknown name sorts as "Default").
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    void SetSprite(const Sprite* s) { sprite = s; }
+    // Sets the sprite by name; false (sprite unchanged) when no atlas has it.
+    bool SetSprite(std::string_view name);
+    int sortingLayerIndex() const;
+};
+
+}  // namespace ln
