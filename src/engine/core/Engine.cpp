@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/EngineEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -386,6 +387,7 @@ bool Engine::LoadNow(std::string_view name, std::string* err) {
     EndConstruction();
     lastLoadError_.clear();
     Log::Line("scene loaded: " + active_->name());
+    if (EngineEvents::hasListeners()) EngineEvents::Emit({{"event", "scene"}, {"name", active_->name()}});
     const auto listeners = loadedListeners_;
     for (const auto& [id, fn] : listeners) fn(*active_);
     return true;
