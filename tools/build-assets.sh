@@ -36,6 +36,9 @@ if [ "$art" = 1 ]; then
   python3 tools/art/make_svgs.py --out "$svg"
   python3 tools/art/pack_atlases.py --src "$svg" --out "$out/assets/sprites" \
     --tilesets "$out/assets/scenes/tilesets"
+  if [ "$check" = 0 ]; then
+    python3 tools/art/list_names.py assets > docs/asset-names.md
+  fi
 fi
 if [ "$audio" = 1 ]; then
   rm -rf "$out/assets/audio/sfx" "$out/assets/audio/voice" "$out/assets/audio/music"
