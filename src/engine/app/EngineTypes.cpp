@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneSettings.h"
+#include "engine/data/Terrain.h"
+#include "engine/data/Tilemap.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -10,6 +13,9 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<Tilemap>();
+    Types::Register<Terrain>();
+    Types::Register<SceneSettings>();
 }
 
 }  // namespace ln

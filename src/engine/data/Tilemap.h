@@ -1,0 +1,77 @@
+// The tiles of one Tiled tile layer, as the renderer draws them: a grid of cells, each naming a
+// tile of the map's own tile table (a sprite) with the flip flags Tiled stored with it.
+//
+// Layout, in the object's local space (world units, y up): the object's origin is the top-left
+// corner of cell (0, 0); column x runs right, row y runs down, so cell (x, y) covers
+//   [x * cellSize.x, (x + 1) * cellSize.x] x [-(y + 1) * cellSize.y, -y * cellSize.y].
+// A tile whose sprite is larger than a cell is drawn with its bottom-left corner at the cell's
+// bottom-left corner, sprite pixels / pixelsPerUnit in size (as Tiled draws it).
+//
+// Flips of a cell, applied in this order: diagonal (swap the tile's x and y axes, a transpose),
+// then horizontal (mirror x), then vertical (mirror y). A 90 degree clockwise turn is diagonal +
+// horizontal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/data/TileData.h"
+#include "engine/render/Sprite.h"
+
+namespace ln {
+
+class Tilemap : public Component {
+    LN_TYPE(Tilemap, Component)
+
+public:
+    // Drawing: tint (the layer's tint colour, its opacity in alpha), sorting as sprite renderers.
+    Color color = Color::white();
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    // How far the layer moves with the camera (Tiled's parallax factor: 1 moves with the world,
+    // 0 stays fixed on screen).
+    Vec2 parallax{1, 1};
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 cellSize() const { return cellSize_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The tile table: index 0 is "no tile"; cells hold 1-based indices into it.
+    const std::vector<const Sprite*>& tiles() const { return tiles_; }
+
+    // The tile sprite of a cell (null when empty or outside), and its flip flags
+    // (TileData::kFlipHorizontal, kFlipVertical, kFlipDiagonal).
+    const Sprite* TileAt(int x, int y) const;
+    std::uint32_t FlipsAt(int x, int y) const;
+    // Raw cell: tile index in the low 28 bits, flip flags in the top bits.
+    std::uint32_t CellAt(int x, int y) const;
+    // Bottom-left corner of a cell, local space.
+    Vec2 CellOrigin(int x, int y) const { return {x * cellSize_.x, -(y + 1) * cellSize_.y}; }
+    // Local bounds of the whole grid (min, max).
+    Vec2 localMin() const { return {0, -height_ * cellSize_.y}; }
+    Vec2 localMax() const { return {width_ * cellSize_.x, 0}; }
+    std::size_t tileCount() const;  // non-empty cells
+
+    // Building (the level loader): a grid of width x height empty cells.
+    void Resize(int width, int height, Vec2 cellSize, float pixelsPerUnit);
+    // Puts a tile (its sprite) with flip flags at a cell; null clears the cell.
+    void SetTile(int x, int y, const Sprite* sprite, std::uint32_t flips = 0);
+    // The table index of a sprite, added when new (for loaders that fill cells by index).
+    std::uint32_t AddTile(const Sprite* sprite);
+    void SetCell(int x, int y, std::uint32_t indexAndFlips);
+
+    void OnCloned(const Component& original, const CloneMap& map) override;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    Vec2 cellSize_{1, 1};
+    float pixelsPerUnit_ = 64.0f;
+    std::vector<const Sprite*> tiles_{nullptr};
+    std::vector<std::uint32_t> cells_;
+};
+
+}  // namespace ln
