@@ -1,5 +1,6 @@
 #include "engine/data/TerrainShapes.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace ln {
@@ -94,7 +95,14 @@ std::vector<std::vector<GridPoint>> TerrainShapes::TraceOutlines(const TileGrid&
             const GridPoint next = loop[(i + 1) % n];
             if (Cross(prev, loop[i], next) != 0) simple.push_back(loop[i]);
         }
-        if (simple.size() >= 3) loops.push_back(std::move(simple));
+        if (simple.size() < 3) continue;
+        // Start each loop at its lowest, then leftmost corner, so the result does not depend on
+        // the order edges were found in.
+        const auto first = std::min_element(simple.begin(), simple.end(), [](GridPoint a, GridPoint b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        std::rotate(simple.begin(), first, simple.end());
+        loops.push_back(std::move(simple));
     }
     return loops;
 }

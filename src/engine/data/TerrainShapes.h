@@ -51,7 +51,7 @@ public:
     // The boundary of the solid region as closed loops of corners with collinear corners removed:
     // outer boundaries run counter-clockwise and holes clockwise (y up), so the solid is always
     // on the left of the direction of travel and the right-hand normal points out of the solid,
-    // as one-sided chain colliders want. Regions touching only at a corner get separate loops.
+    // as one-sided chain colliders want. Each loop starts at its lowest, then leftmost corner. Regions touching only at a corner get separate loops.
     static std::vector<std::vector<GridPoint>> TraceOutlines(const TileGrid& grid);
 };
 

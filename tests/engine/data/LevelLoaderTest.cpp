@@ -147,4 +147,86 @@ TEST_F(LevelLoaderTest, MapWithTerrainPrefabsAndReferencesLoadsByNameAndRuns) {
     EXPECT_NEAR(guardObject->transform().position().x - x0, 3.0f * 0.5f, 0.05f);  // the prefab's speed for half a second
 }
 
+TEST_F(LevelLoaderTest, InfiniteMapWithChunksTemplatesOffsetsAndRotation) {
+    std::string err;
+    ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Infinite", &err)) << err;
+    // 16 pixels per unit: a 32 px tile is 2 x 2; the lowest chunk's bottom edge is y = 0.
+    auto* map = Find("/Ground")->GetComponent<ln::Tilemap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->width(), 32);
+    EXPECT_EQ(map->height(), 16);
+    EXPECT_EQ(map->cellSize(), (ln::Vec2{2, 2}));
+    EXPECT_EQ(map->transform().position(), (ln::Vec3{-32, 32, 0}));  // chunk (-16, 0)'s top-left corner
+    EXPECT_EQ(map->TileAt(16, 14)->name, "mini_ground");
+    EXPECT_EQ(map->FlipsAt(16, 14), ln::TileData::kFlipVertical);
+    // Outline terrain: the bottom row and the bump on it, one loop, solid on its left.
+    auto* terrain = Find("/Ground")->GetComponent<ln::Terrain>();
+    ASSERT_EQ(terrain->geometry.chains.size(), 1u);
+    const auto& loop = terrain->geometry.chains[0];
+    EXPECT_TRUE(loop.loop);
+    EXPECT_EQ(loop.points.size(), 8u);
+    EXPECT_EQ(loop.points.front(), (ln::Vec2{0, -32}));  // local: the grid's bottom-left corner
+    EXPECT_GT(ln::PolygonSplitter::SignedArea(loop.points), 0.0f);
+
+    // A template instance: the template's class, tile and fields under the instance's own values.
+    ln::GameObject* g = Find("/Things/Templated Guard");
+    ASSERT_NE(g, nullptr);
+    auto* guard = g->GetComponent<TestGuard>();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->hp, 4);
+    EXPECT_FLOAT_EQ(guard->speed, 9.0f);
+    ExpectNear(g->transform().position(), {3, 3, 0}, "layer offset + tile object bottom centre");
+    // A rectangle turned 90 degrees clockwise in Tiled stands at its turned centre, rotated -90.
+    ln::GameObject* gate = Find("/Things/Gate");
+    ASSERT_NE(gate, nullptr);
+    ExpectNear(gate->transform().position(), {5, 27, 0}, "turned rectangle");
+    EXPECT_NEAR(gate->transform().rotation(), -90.0f, 1e-4f);
+    Frames(2);
+}
+
+TEST_F(LevelLoaderTest, ExampleLevelOfTheDocsLoadsAndRuns) {
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    std::string err;
+    ASSERT_TRUE(ln::SceneManager::LoadSceneNow("examplegrove", &err)) << err;
+    EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "ExampleGrove");
+    ln::SceneSettings* s = ln::SceneSettings::Find();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->pixelsPerUnit, 64.0f);
+    EXPECT_EQ(s->music, "theme_truc");
+    EXPECT_EQ(s->backgroundLayers.size(), 3u);
+    EXPECT_EQ(s->LayerIndex("Disguise"), 17);
+    EXPECT_EQ(s->worldBoundsMax, (ln::Vec2{30, 10}));
+
+    auto* ground = Find("/Ground")->GetComponent<ln::Terrain>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_LE(ground->geometry.boxes.size(), 3u);  // two stretches of ground and a platform
+    EXPECT_EQ(Find("/Ground")->GetComponent<ln::Tilemap>()->TileAt(0, 7)->name, "truc_ground_top_left");
+    auto* kill = Find("/Hazards/KillZone");
+    ASSERT_NE(kill, nullptr);
+    EXPECT_EQ(kill->tag(), "KillZone");
+    EXPECT_TRUE(kill->GetComponent<ln::Terrain>()->isTrigger);
+    ln::GameObject* gate = Find("/Objects/Finish");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->transform().Find("CoinRight")->gameObject().GetComponent<ln::SpriteRenderer>()->flipX);
+    auto* coin2 = Find("/Objects/Coin 2")->GetComponent<ln::SpriteRenderer>();
+    EXPECT_NEAR(coin2->color.b, 0.0f, 1e-6f);  // #ffffd700: gold
+    auto* lantern = Find("/Objects/Bamboo lantern")->GetComponent<ln::SpriteRenderer>();
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_EQ(lantern->sprite->name, "truc_deco_lantern");
+    Frames(10);
+    EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "ExampleGrove");
+}
+
+TEST_F(LevelLoaderTest, AFailedBuildOutsideASceneLoadLeavesNothing) {
+    ln::GameObject::Create("Existing");
+    const std::size_t before = engine().activeScene().objectCount();
+    std::string err;
+    EXPECT_FALSE(ln::LevelLoader::Build(LN_TEST_DATA "/levels/scenes/broken/dangling_reference.tmj", err));
+    EXPECT_NE(err.find("dangling reference to object 99"), std::string::npos) << err;
+    EXPECT_EQ(engine().activeScene().objectCount(), before);
+    EXPECT_EQ(Hooks().awake, 0);
+    Frames(1);
+    EXPECT_EQ(Hooks().start, 0);
+}
+
 }  // namespace
