@@ -164,9 +164,15 @@ std::optional<std::string> Assets::FindFile(std::string_view folder, std::string
 }
 
 std::shared_ptr<const nlohmann::json> Assets::SharedJson(std::string_view relative, std::string& err) {
-    const std::string key = Absolute(relative).string();
     auto& cache = db().json;
+    // The path as given first: resolving it costs file-system calls, and loaders ask often.
+    if (auto it = cache.find(relative); it != cache.end()) {
+        err = it->second.second;
+        return it->second.first;
+    }
+    const std::string key = Absolute(relative).string();
     if (auto it = cache.find(key); it != cache.end()) {
+        cache.emplace(std::string(relative), it->second);
         err = it->second.second;
         return it->second.first;
     }
@@ -175,6 +181,7 @@ std::shared_ptr<const nlohmann::json> Assets::SharedJson(std::string_view relati
     std::shared_ptr<const nlohmann::json> result;
     if (LoadJson(key, *j, e)) result = std::move(j);
     cache.emplace(key, std::make_pair(result, e));
+    if (key != relative) cache.emplace(std::string(relative), std::make_pair(result, e));
     err = e;
     return result;
 }

@@ -16,7 +16,14 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quote(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q.push_back('\'');
+    q.append(s);
+    q.push_back('\'');
+    return q;
+}
 
 // References inside a prefab: paths relative to the root of the prefab that wrote them.
 class PrefabContext final : public FieldContext {
@@ -96,8 +103,9 @@ struct Pending {
     Component* component;
     const FieldInfo* field;
     const Json* value;
-    GameObject* refRoot;  // references are relative to this prefab root
-    std::string where;    // "file: object 'A/B': component X: field 'f'"
+    GameObject* refRoot;      // references are relative to this prefab root
+    const std::string* file;  // the prefab file that wrote the value
+    std::string where;        // "object 'A/B': component X: field 'f'"
 };
 
 class Builder {
@@ -116,7 +124,7 @@ public:
             PrefabContext ctx(*p.refRoot);
             std::string e;
             if (!p.field->set(*p.component, *p.value, ctx, e)) {
-                err = p.where + ": " + e;
+                err = Assets::DisplayPath(*p.file) + ": " + p.where + ": " + e;
                 return root;
             }
         }
@@ -131,13 +139,12 @@ private:
     // created object even on failure, so the caller can take it down.
     bool Node(const Json& node, const std::string& file, const std::string& defaultName, Transform* parent,
               GameObject* root, const std::string& path, GameObject*& out, std::string& err) {
-        const std::string display = Assets::DisplayPath(file);
         auto fail = [&](const std::string& where, const std::string& what) {
-            err = display + ": object " + Quote(where) + ": " + what;
+            err = Assets::DisplayPath(file) + ": object " + Quote(where) + ": " + what;
             return false;
         };
         if (!node.is_object()) {
-            err = display + ": " + (path.empty() ? std::string("a prefab") : "child of " + Quote(path)) + " must be a JSON object";
+            err = Assets::DisplayPath(file) + ": " + (path.empty() ? std::string("a prefab") : "child of " + Quote(path)) + " must be a JSON object";
             return false;
         }
         if (node.contains("prefab")) return Nested(node, file, parent, root, path, out, err);
@@ -184,8 +191,8 @@ private:
                 for (const auto& [fname, value] : fields.items()) {
                     const FieldInfo* f = type->FindField(fname);
                     if (!f) return fail(where, "component " + typeName + ": unknown field " + Quote(fname));
-                    pending_.push_back({comp, f, &value, refRoot,
-                                        display + ": object " + Quote(where) + ": component " + typeName + ": field " + Quote(fname)});
+                    pending_.push_back({comp, f, &value, refRoot, &KeepName(file),
+                                        "object " + Quote(where) + ": component " + typeName + ": field " + Quote(fname)});
                 }
             }
         }
@@ -220,10 +227,10 @@ private:
 
     bool Nested(const Json& node, const std::string& file, Transform* parent, GameObject* root, const std::string& path,
                 GameObject*& out, std::string& err) {
-        const std::string display = Assets::DisplayPath(file);
+        auto display = [&file] { return Assets::DisplayPath(file); };
         const std::string here = path.empty() ? std::string("<root>") : path;
         auto fail = [&](const std::string& what) {
-            err = display + ": object " + Quote(here) + ": " + what;
+            err = display() + ": object " + Quote(here) + ": " + what;
             return false;
         };
         if (!node["prefab"].is_string()) return fail("\"prefab\" must be a prefab name");
@@ -248,7 +255,7 @@ private:
         stack_.pop_back();
         out = inst;
         if (!built) {
-            err = display + ": object " + Quote(here) + ": prefab " + Quote(name) + ": " + err;
+            err = display() + ": object " + Quote(here) + ": prefab " + Quote(name) + ": " + err;
             return false;
         }
         if (node.contains("name")) {
@@ -259,19 +266,19 @@ private:
         }
         const std::string where = path.empty() ? inst->name : path + "/" + inst->name;
         if (!Common(node, *inst, e)) {
-            err = display + ": object " + Quote(where) + ": " + e;
+            err = display() + ": object " + Quote(where) + ": " + e;
             return false;
         }
         if (node.contains("overrides")) {
             const auto& list = node["overrides"];
             if (!list.is_array()) {
-                err = display + ": object " + Quote(where) + ": \"overrides\" must be a list";
+                err = display() + ": object " + Quote(where) + ": \"overrides\" must be a list";
                 return false;
             }
             GameObject* refRoot = root ? root : inst;
             for (const auto& o : list) {
                 auto bad = [&](const std::string& what) {
-                    err = display + ": object " + Quote(where) + ": override: " + what;
+                    err = display() + ": object " + Quote(where) + ": override: " + what;
                     return false;
                 };
                 if (!o.is_object() || !o.contains("type") || !o["type"].is_string() || !o.contains("fields") ||
@@ -304,8 +311,8 @@ private:
                 for (const auto& [fname, value] : o["fields"].items()) {
                     const FieldInfo* f = comp->GetType().FindField(fname);
                     if (!f) return bad("component " + typeName + ": unknown field " + Quote(fname));
-                    pending_.push_back({comp, f, &value, refRoot,
-                                        display + ": object " + Quote(targetWhere) + ": override " + typeName + "." + fname});
+                    pending_.push_back({comp, f, &value, refRoot, &KeepName(file),
+                                        "object " + Quote(targetWhere) + ": override " + typeName + "." + fname});
                 }
             }
         }
@@ -313,7 +320,16 @@ private:
         return true;
     }
 
+    // File names outlive the pending values that point at them.
+    const std::string& KeepName(const std::string& file) {
+        for (const auto& f : files_)
+            if (*f == file) return *f;
+        files_.push_back(std::make_unique<std::string>(file));
+        return *files_.back();
+    }
+
     std::vector<Pending> pending_;
+    std::vector<std::unique_ptr<std::string>> files_;
     std::vector<std::shared_ptr<const Json>> keep_;
     std::vector<std::string> stack_;
     bool ok_ = false;

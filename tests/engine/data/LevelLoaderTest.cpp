@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "TestComponents.h"
+#include "DataTest.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LevelLoader.h"
 #include "engine/data/PolygonSplitter.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TestComponents.h"
+#include "DataTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefabs.h"

@@ -1,4 +1,4 @@
-// Behaviours the data tests place through prefabs and levels (the game's own prefabs are built
+// Behaviours the data tests (and the level fuzzer) place through prefabs and levels (the game's own prefabs are built
 // by the game's engineers; these stand in for a soldier with markers, a lamp and a coin).
 #pragma once
 
@@ -7,9 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/Assets.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/EngineFixture.h"
 
 namespace lntest {
 
@@ -64,20 +62,5 @@ public:
 
 // Registers the engine types and the test types by name.
 void RegisterTestTypes();
-
-// An engine per test over the fixture asset folder tests/data/levels (prefabs, maps, a tileset).
-class DataTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterTestTypes();
-        ln::Assets::SetRoot(LN_TEST_DATA "/levels");
-        Hooks() = {};
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    }
-};
 
 }  // namespace lntest

@@ -2,7 +2,7 @@
 // field or value at fault; the running scene stays and nothing of the broken one is left.
 #include <gtest/gtest.h>
 
-#include "TestComponents.h"
+#include "DataTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LevelLoader.h"
