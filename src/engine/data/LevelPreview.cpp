@@ -1,0 +1,173 @@
+#include "engine/data/LevelPreview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneSettings.h"
+#include "engine/data/Terrain.h"
+#include "engine/data/Tilemap.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace ln {
+namespace {
+
+// The order sprite renderers use for their sorting layer names.
+int SortingLayerIndex(const std::string& name) {
+    if (name == "Background") return 0;
+    if (name == "Foreground") return 2;
+    if (name == "UI") return 3;
+    return 1;
+}
+
+struct Sorted {
+    int layer;
+    int order;
+    std::size_t sequence;
+    LevelPreview::Item item;
+};
+
+// A quad of a sprite in local space [x0, x1] x [y0, y1] through a transform.
+LevelPreview::Item Quad(const Sprite* s, const Affine2D& m, float x0, float y0, float x1, float y1, Color color) {
+    LevelPreview::Item it;
+    it.sprite = s;
+    it.color = color;
+    const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        it.corners[i] = m.Apply(Vec3{local[i]});
+        it.uv[i] = uv[i];
+    }
+    return it;
+}
+
+// Tiled's flips on a cell's corners: diagonal (transpose), then horizontal, then vertical.
+void Flip(LevelPreview::Item& it, std::uint32_t flips) {
+    for (Vec2& t : it.uv) {
+        if (flips & TileData::kFlipDiagonal) std::swap(t.x, t.y);
+        if (flips & TileData::kFlipHorizontal) t.x = 1 - t.x;
+        if (flips & TileData::kFlipVertical) t.y = 1 - t.y;
+    }
+}
+
+}  // namespace
+
+LevelPreview::Plan LevelPreview::Build(const Scene& scene, bool terrain) {
+    Plan plan;
+    const SceneSettings* settings = SceneSettings::FindIn(scene);
+    std::vector<Sorted> sorted;
+    std::size_t sequence = 0;
+    bool any = false;
+    auto extend = [&](Vec2 p) {
+        if (!any) {
+            plan.min = plan.max = p;
+            any = true;
+        }
+        plan.min = {std::min(plan.min.x, p.x), std::min(plan.min.y, p.y)};
+        plan.max = {std::max(plan.max.x, p.x), std::max(plan.max.y, p.y)};
+    };
+
+    for (const auto& owned : scene.objects()) {
+        const GameObject& go = *owned;
+        if (!go.activeInHierarchy() || go.destroyed()) continue;
+        const Affine2D m = go.transform().localToWorldMatrix();
+        for (const auto& c : go.components()) {
+            if (!c->enabled()) continue;
+            if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (!sr->sprite) continue;
+                const Sprite& s = *sr->sprite;
+                const Vec2 size = s.size();
+                const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
+                Item it = Quad(&s, m, x0, y0, x0 + size.x, y0 + size.y, sr->color);
+                // Flips mirror the picture about the pivot, as the renderer draws them.
+                if (sr->flipX) {
+                    std::swap(it.uv[0], it.uv[1]);
+                    std::swap(it.uv[2], it.uv[3]);
+                }
+                if (sr->flipY) {
+                    std::swap(it.uv[0], it.uv[3]);
+                    std::swap(it.uv[1], it.uv[2]);
+                }
+                for (const Vec2 p : it.corners) extend(p);
+                sorted.push_back({sr->sortingLayerIndex(), sr->sortingOrder, sequence++, it});
+            } else if (const auto* map = dynamic_cast<const Tilemap*>(c.get())) {
+                const int layer = SortingLayerIndex(map->sortingLayerName);
+                for (int y = 0; y < map->height(); ++y)
+                    for (int x = 0; x < map->width(); ++x) {
+                        const Sprite* s = map->TileAt(x, y);
+                        if (!s) continue;
+                        const Vec2 o = map->CellOrigin(x, y);
+                        const Vec2 size{s->rect.w / map->pixelsPerUnit(), s->rect.h / map->pixelsPerUnit()};
+                        Item it = Quad(s, m, o.x, o.y, o.x + size.x, o.y + size.y, map->color);
+                        Flip(it, map->FlipsAt(x, y));
+                        for (const Vec2 p : it.corners) extend(p);
+                        sorted.push_back({layer, map->sortingOrder, sequence++, it});
+                    }
+            } else if (const auto* t = dynamic_cast<const Terrain*>(c.get()); t && terrain) {
+                const Color green{0.2f, 1.0f, 0.3f, 1.0f};
+                auto loop = [&](const std::vector<Vec2>& pts, bool closed) {
+                    for (std::size_t i = 0; i + (closed ? 0 : 1) < pts.size(); ++i)
+                        plan.lines.push_back({m.Apply(Vec3{pts[i]}), m.Apply(Vec3{pts[(i + 1) % pts.size()]}), green});
+                };
+                for (const auto& b : t->geometry.boxes) {
+                    const float a = b.angle * Mathf::Deg2Rad, c0 = std::cos(a), s0 = std::sin(a);
+                    std::vector<Vec2> pts;
+                    for (const Vec2 k : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+                        const Vec2 h{k.x * b.size.x / 2, k.y * b.size.y / 2};
+                        pts.push_back(b.center + Vec2{h.x * c0 - h.y * s0, h.x * s0 + h.y * c0});
+                    }
+                    loop(pts, true);
+                }
+                for (const auto& p : t->geometry.polygons) loop(p, true);
+                for (const auto& ch : t->geometry.chains) loop(ch.points, ch.loop);
+                for (const auto& ci : t->geometry.circles) {
+                    std::vector<Vec2> pts;
+                    for (int i = 0; i < 16; ++i) {
+                        const float a = Mathf::PI * 2 * static_cast<float>(i) / 16;
+                        pts.push_back(ci.center + Vec2{std::cos(a), std::sin(a)} * ci.radius);
+                    }
+                    loop(pts, true);
+                }
+            }
+        }
+    }
+    if (settings && (settings->worldBoundsMax.x > settings->worldBoundsMin.x || settings->worldBoundsMax.y > settings->worldBoundsMin.y)) {
+        plan.min = settings->worldBoundsMin;
+        plan.max = settings->worldBoundsMax;
+    }
+    if (settings) plan.background = settings->backgroundColor;
+
+    // Background layers, far to near, repeated across the level from its bottom-left corner.
+    if (settings)
+        for (const auto& name : settings->backgroundLayers) {
+            const Sprite* s = Assets::FindSprite(name);
+            if (!s) continue;
+            const Vec2 size = s->size();
+            if (!(size.x > 0.01f)) continue;
+            const int count = static_cast<int>(std::ceil((plan.max.x - plan.min.x) / size.x));
+            for (int i = 0; i < std::min(count, 1000); ++i) {
+                const float x = plan.min.x + static_cast<float>(i) * size.x;
+                Affine2D identity;
+                plan.items.push_back(Quad(s, identity, x, plan.min.y, x + size.x, plan.min.y + size.y, Color::white()));
+            }
+        }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (const auto& s : sorted) plan.items.push_back(s.item);
+    return plan;
+}
+
+void LevelPreview::ImageSize(const Plan& plan, float pixelsPerUnit, int maxSide, int& width, int& height) {
+    const float w = std::max(plan.max.x - plan.min.x, 0.0f) * pixelsPerUnit;
+    const float h = std::max(plan.max.y - plan.min.y, 0.0f) * pixelsPerUnit;
+    const float scale = std::max({w / static_cast<float>(maxSide), h / static_cast<float>(maxSide), 1.0f});
+    width = std::max(1, static_cast<int>(std::lround(w / scale)));
+    height = std::max(1, static_cast<int>(std::lround(h / scale)));
+}
+
+}  // namespace ln
