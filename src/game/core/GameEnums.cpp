@@ -12,8 +12,4 @@ const char* SkinHeroName(SkinHero hero) {
     return "LEO";
 }
 
-SkinHero SkinHeroFromInt(int value) {
-    return value >= 0 && value < kHeroCount ? static_cast<SkinHero>(value) : SkinHero::LEO;
-}
-
 }  // namespace game

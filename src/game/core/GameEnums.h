@@ -9,8 +9,8 @@ namespace game {
 enum class SkinHero { LEO = 0, ALENA = 1, CORY = 2, MIAH = 3 };
 constexpr int kHeroCount = 4;
 const char* SkinHeroName(SkinHero hero);
-// The hero for a stored value; values outside 0..3 read as LEO.
-SkinHero SkinHeroFromInt(int value);
+// The hero for a stored value (kept as is: a value outside 0..3 matches no hero visual).
+inline SkinHero SkinHeroFromInt(int value) { return static_cast<SkinHero>(value); }
 
 // Shuriken flight direction.
 enum class DirFly { Left = 0, Right = 1 };
