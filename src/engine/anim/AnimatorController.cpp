@@ -21,6 +21,14 @@ struct ParseError {
 
 [[noreturn]] void Fail(std::string text) { throw ParseError{std::move(text)}; }
 
+// Stable sort by time (keys and events at the same time keep the order they were written in).
+// Lists are short; an insertion sort needs no temporary buffer.
+template <class T>
+void SortByTime(std::vector<T>& v) {
+    for (std::size_t i = 1; i < v.size(); ++i)
+        for (std::size_t j = i; j > 0 && v[j].time < v[j - 1].time; --j) std::swap(v[j], v[j - 1]);
+}
+
 float Number(const Json& j, const char* key, float fallback) {
     if (!j.contains(key)) return fallback;
     const Json& v = j[key];
@@ -78,7 +86,7 @@ SpriteTrack ParseSpriteTrack(const Json& j, float frameRate) {
         }
     }
     if (t.keys.empty()) Fail("a sprite track needs at least one frame");
-    std::stable_sort(t.keys.begin(), t.keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+    SortByTime(t.keys);
     return t;
 }
 
@@ -115,7 +123,7 @@ PoseTrack ParsePoseTrack(const Json& j, const std::string& type) {
         }
         t.keys.push_back(key);
     }
-    std::stable_sort(t.keys.begin(), t.keys.end(), [](const PoseKey& a, const PoseKey& b) { return a.time < b.time; });
+    SortByTime(t.keys);
     return t;
 }
 
@@ -181,7 +189,7 @@ AnimationClip ParseClip(const Json& j) {
                 if (e.time < 0.0f || e.time > c.length + 1e-5f)
                     Fail("event " + e.function + " at " + std::to_string(e.time) + " s is outside the clip (" +
                          std::to_string(c.length) + " s)");
-            std::stable_sort(c.events.begin(), c.events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            SortByTime(c.events);
         }
     } catch (const ParseError& e) {
         Fail("clip '" + c.name + "': " + e.text);
