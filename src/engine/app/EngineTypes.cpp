@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -10,6 +13,9 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<Animator>();
+    Types::Register<ParticleSystem>();
+    Types::Register<AudioSource>();
 }
 
 }  // namespace ln
