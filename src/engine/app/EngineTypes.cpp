@@ -1,10 +1,13 @@
 #include "engine/app/EngineTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/data/SceneSettings.h"
 #include "engine/data/Terrain.h"
 #include "engine/data/Tilemap.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -13,6 +16,9 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<Animator>();
+    Types::Register<ParticleSystem>();
+    Types::Register<AudioSource>();
     Types::Register<Tilemap>();
     Types::Register<Terrain>();
     Types::Register<SceneSettings>();

@@ -1,0 +1,46 @@
+// The silent backend, used headless, in tests and whenever no other backend was opened: it plays
+// nothing and records every action (play, one-shot, stop, pause, unpause, volume changes, listener
+// changes) in order, with the clip, the source object's name, the effective volume and the time.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace ln {
+
+class NullAudioBackend final : public AudioBackend {
+public:
+    const char* name() const override { return "null"; }
+    bool Open(std::string&) override { return true; }
+    void Close() override { voices_.clear(); }
+    int Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
+    void Stop(int voice) override;
+    void Pause(int voice) override;
+    void Resume(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    void Forget(int voice) override { Stop(voice); }
+    void SetListenerVolume(float) override {}
+    void SetListenerPause(bool paused) override { paused_ = paused; }
+    bool Preload(const AudioClip&, std::string&) override { return true; }
+
+    bool recording() const override { return true; }
+    void Record(AudioRecord record) override { records_.push_back(std::move(record)); }
+    const std::vector<AudioRecord>& records() const { return records_; }
+    void ClearRecords() { records_.clear(); }
+
+private:
+    struct Voice {
+        int id = 0;
+        const AudioClip* clip = nullptr;
+        bool paused = false;
+    };
+    std::vector<Voice> voices_;
+    std::vector<AudioRecord> records_;
+    int nextId_ = 1;
+    int musicVoice_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace ln

@@ -1,0 +1,32 @@
+// The engine system that simulates every particle system of an active object once a frame, in
+// the Animate phase, and lists them for drawing.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace ln {
+
+class ParticleSystem;
+
+class ParticleSystems : public EngineSystem {
+public:
+    void Animate() override;
+    void Add(ParticleSystem& p);
+    void Remove(ParticleSystem& p);
+    // Visits every registered system (active objects), in the order they were enabled.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (ParticleSystem* p : systems_)
+            if (p) f(static_cast<const ParticleSystem&>(*p));
+    }
+    std::size_t count() const { return count_; }
+
+private:
+    std::vector<ParticleSystem*> systems_;
+    std::size_t count_ = 0;
+    bool holes_ = false;
+};
+
+}  // namespace ln

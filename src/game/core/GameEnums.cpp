@@ -1,0 +1,15 @@
+#include "game/core/GameEnums.h"
+
+namespace game {
+
+const char* SkinHeroName(SkinHero hero) {
+    switch (hero) {
+        case SkinHero::LEO: return "LEO";
+        case SkinHero::ALENA: return "ALENA";
+        case SkinHero::CORY: return "CORY";
+        case SkinHero::MIAH: return "MIAH";
+    }
+    return "LEO";
+}
+
+}  // namespace game
