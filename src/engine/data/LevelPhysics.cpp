@@ -9,7 +9,6 @@ namespace ln {
 // the engine yet. Until it is, a level keeps its checked terrain geometry on its Terrain
 // components and its settings on SceneSettings, where the physics module will read them; these
 // functions are the one place that will hand them over.
-bool LevelPhysics::available() { return false; }
 
 bool LevelPhysics::AttachTerrainColliders(Terrain&, std::string&) { return true; }
 

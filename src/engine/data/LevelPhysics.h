@@ -18,8 +18,6 @@ public:
     static bool AttachTerrainColliders(Terrain& terrain, std::string& err);
     // Gravity, layer names and the collision matrix of the level, for the physics world.
     static void ApplySceneSettings(const SceneSettings& settings);
-    // True once the physics module is built into the engine (colliders are then made).
-    static bool available();
 };
 
 }  // namespace ln

@@ -112,6 +112,10 @@ bool TiledProperties::Parse(const nlohmann::json& owner, std::vector<TiledProper
     const auto& props = owner["properties"];
     if (props.is_object()) {  // the pre-1.2 form: name -> value
         for (const auto& [k, v] : props.items()) {
+            if (!v.is_boolean() && !v.is_number() && !v.is_string()) {
+                err = "property '" + k + "' must be a bool, number or string";
+                return false;
+            }
             TiledProperty p;
             p.name = k;
             p.value = v;
