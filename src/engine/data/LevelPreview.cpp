@@ -43,15 +43,6 @@ LevelPreview::Item Quad(const Sprite* s, const Affine2D& m, float x0, float y0, 
     return it;
 }
 
-// Tiled's flips on a cell's corners: diagonal (transpose), then horizontal, then vertical.
-void Flip(LevelPreview::Item& it, std::uint32_t flips) {
-    for (Vec2& t : it.uv) {
-        if (flips & TileData::kFlipDiagonal) std::swap(t.x, t.y);
-        if (flips & TileData::kFlipHorizontal) t.x = 1 - t.x;
-        if (flips & TileData::kFlipVertical) t.y = 1 - t.y;
-    }
-}
-
 }  // namespace
 
 LevelPreview::Plan LevelPreview::Build(const Scene& scene, bool terrain) {
@@ -94,14 +85,17 @@ LevelPreview::Plan LevelPreview::Build(const Scene& scene, bool terrain) {
                 sorted.push_back({sr->sortingLayerIndex(), sr->sortingOrder, sequence++, it});
             } else if (const auto* map = dynamic_cast<const Tilemap*>(c.get())) {
                 const int layer = SortingLayerIndex(map->sortingLayerName);
+                TileQuad q;
                 for (int y = 0; y < map->height(); ++y)
                     for (int x = 0; x < map->width(); ++x) {
-                        const Sprite* s = map->TileAt(x, y);
-                        if (!s) continue;
-                        const Vec2 o = map->CellOrigin(x, y);
-                        const Vec2 size{s->rect.w / map->pixelsPerUnit(), s->rect.h / map->pixelsPerUnit()};
-                        Item it = Quad(s, m, o.x, o.y, o.x + size.x, o.y + size.y, map->color);
-                        Flip(it, map->FlipsAt(x, y));
+                        if (!map->CellQuad(x, y, q)) continue;
+                        Item it;
+                        it.sprite = q.sprite;
+                        it.color = map->color;
+                        for (int i = 0; i < 4; ++i) {
+                            it.corners[i] = m.Apply(Vec3{q.corners[i]});
+                            it.uv[i] = q.uv[i];
+                        }
                         for (const Vec2 p : it.corners) extend(p);
                         sorted.push_back({layer, map->sortingOrder, sequence++, it});
                     }

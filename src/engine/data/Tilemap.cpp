@@ -1,6 +1,7 @@
 #include "engine/data/Tilemap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/TypeBuilder.h"
 
@@ -48,6 +49,7 @@ std::uint32_t Tilemap::AddTile(const Sprite* sprite) {
     const auto it = std::find(tiles_.begin() + 1, tiles_.end(), sprite);
     if (it != tiles_.end()) return static_cast<std::uint32_t>(it - tiles_.begin());
     tiles_.push_back(sprite);
+    largestTile_ = {std::max(largestTile_.x, sprite->rect.w / pixelsPerUnit_), std::max(largestTile_.y, sprite->rect.h / pixelsPerUnit_)};
     return static_cast<std::uint32_t>(tiles_.size() - 1);
 }
 
@@ -64,7 +66,46 @@ void Tilemap::OnCloned(const Component& original, const CloneMap&) {
     cellSize_ = o.cellSize_;
     pixelsPerUnit_ = o.pixelsPerUnit_;
     tiles_ = o.tiles_;
+    largestTile_ = o.largestTile_;
     cells_ = o.cells_;
+}
+
+bool Tilemap::CellQuad(int x, int y, TileQuad& out) const {
+    const std::uint32_t cell = CellAt(x, y);
+    const std::uint32_t index = TileData::Gid(cell);
+    if (index == 0 || index >= tiles_.size()) return false;
+    const Sprite* s = tiles_[index];
+    const Vec2 o = CellOrigin(x, y);
+    const Vec2 size{s->rect.w / pixelsPerUnit_, s->rect.h / pixelsPerUnit_};
+    out.sprite = s;
+    out.corners[0] = o;
+    out.corners[1] = {o.x + size.x, o.y};
+    out.corners[2] = o + size;
+    out.corners[3] = {o.x, o.y + size.y};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Tiled moves the picture by the diagonal flip, then the horizontal, then the vertical one;
+    // the point shown at a corner is found by undoing them in the reverse order. The diagonal
+    // flip mirrors across the picture's top-left to bottom-right diagonal, which in these y-up
+    // coordinates is (u, v) -> (1 - v, 1 - u).
+    for (int i = 0; i < 4; ++i) {
+        Vec2 t = uv[i];
+        if (cell & TileData::kFlipVertical) t.y = 1 - t.y;
+        if (cell & TileData::kFlipHorizontal) t.x = 1 - t.x;
+        if (cell & TileData::kFlipDiagonal) t = {1 - t.y, 1 - t.x};
+        out.uv[i] = t;
+    }
+    return true;
+}
+
+void Tilemap::CellRange(Vec2 localMin, Vec2 localMax, int& x0, int& y0, int& x1, int& y1) const {
+    // A tile is drawn from its cell's bottom-left corner up and right, so a large one reaches
+    // into the view from cells left of it and below it.
+    const float cw = cellSize_.x > 0 ? cellSize_.x : 1, ch = cellSize_.y > 0 ? cellSize_.y : 1;
+    auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
+    x0 = clampTo(std::floor((localMin.x - std::max(largestTile_.x - cw, 0.0f)) / cw), width_);
+    x1 = clampTo(std::ceil(localMax.x / cw), width_);
+    y0 = clampTo(std::floor(-localMax.y / ch), height_);
+    y1 = clampTo(std::ceil((-localMin.y + std::max(largestTile_.y - ch, 0.0f)) / ch), height_);
 }
 
 }  // namespace ln

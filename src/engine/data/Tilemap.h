@@ -7,9 +7,10 @@
 // A tile whose sprite is larger than a cell is drawn with its bottom-left corner at the cell's
 // bottom-left corner, sprite pixels / pixelsPerUnit in size (as Tiled draws it).
 //
-// Flips of a cell, applied in this order: diagonal (swap the tile's x and y axes, a transpose),
-// then horizontal (mirror x), then vertical (mirror y). A 90 degree clockwise turn is diagonal +
-// horizontal.
+// Flips of a cell, as Tiled applies them to the tile's picture in this order: diagonal (mirror
+// across the picture's top-left to bottom-right diagonal), then horizontal (mirror x), then
+// vertical (mirror y). Diagonal + horizontal is a quarter turn clockwise, diagonal + vertical a
+// quarter turn counter-clockwise. CellQuad gives each corner's texture point with the flips applied.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,15 @@
 #include "engine/render/Sprite.h"
 
 namespace ln {
+
+// One cell as the renderer draws it: a quad in the tilemap's local space and the point of the
+// tile's sprite rect shown at each corner (normalised, (0, 0) = the rect's bottom-left), with the
+// cell's flips already applied.
+struct TileQuad {
+    const Sprite* sprite = nullptr;
+    Vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left
+    Vec2 uv[4];
+};
 
 class Tilemap : public Component {
     LN_TYPE(Tilemap, Component)
@@ -55,6 +65,12 @@ public:
     Vec2 localMax() const { return {width_ * cellSize_.x, 0}; }
     std::size_t tileCount() const;  // non-empty cells
 
+    // Drawing: the quad of a cell (false for an empty one), and the cells whose tiles can reach
+    // into a local-space rectangle (the camera's view): columns [x0, x1), rows [y0, y1), clamped
+    // to the grid and widened for tiles larger than a cell.
+    bool CellQuad(int x, int y, TileQuad& out) const;
+    void CellRange(Vec2 localMin, Vec2 localMax, int& x0, int& y0, int& x1, int& y1) const;
+
     // Building (the level loader): a grid of width x height empty cells.
     void Resize(int width, int height, Vec2 cellSize, float pixelsPerUnit);
     // Puts a tile (its sprite) with flip flags at a cell; null clears the cell.
@@ -71,6 +87,7 @@ private:
     Vec2 cellSize_{1, 1};
     float pixelsPerUnit_ = 64.0f;
     std::vector<const Sprite*> tiles_{nullptr};
+    Vec2 largestTile_{};  // the largest tile's size, local units
     std::vector<std::uint32_t> cells_;
 };
 

@@ -58,4 +58,54 @@ TEST_F(LevelPreviewTest, PlanCoversTheLevelBackToFront) {
     EXPECT_EQ(h, 256);
 }
 
+TEST_F(LevelPreviewTest, TileQuadsApplyFlipsInTiledsOrderAndViewsPickTheirCells) {
+    ln::GameObject* go = ln::GameObject::Create("Tiles");
+    auto* map = go->AddComponent<ln::Tilemap>();
+    map->Resize(10, 4, {1, 1}, 32);
+    ln::Sprite tile, big;
+    tile.rect = {0, 0, 32, 32};
+    big.rect = {0, 0, 96, 64};  // 3 x 2 cells
+    struct Case {
+        std::uint32_t flips;
+        ln::Vec2 bottomLeft;  // the uv shown at the quad's bottom-left corner
+        ln::Vec2 bottomRight;
+    };
+    using D = ln::TileData;
+    const Case cases[] = {
+        {0, {0, 0}, {1, 0}},
+        {D::kFlipHorizontal, {1, 0}, {0, 0}},
+        {D::kFlipVertical, {0, 1}, {1, 1}},
+        // Mirrored across the top-left to bottom-right diagonal: the bottom-right corner stays,
+        // the bottom-left shows the picture's top-right.
+        {D::kFlipDiagonal, {1, 1}, {1, 0}},
+        // A quarter turn clockwise: the picture's bottom-right comes to the bottom-left, its
+        // top-right to the bottom-right.
+        {D::kFlipDiagonal | D::kFlipHorizontal, {1, 0}, {1, 1}},
+        // A quarter turn counter-clockwise: top-left to bottom-left, bottom-left to bottom-right.
+        {D::kFlipDiagonal | D::kFlipVertical, {0, 1}, {0, 0}},
+        // Half a turn.
+        {D::kFlipHorizontal | D::kFlipVertical, {1, 1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        map->SetTile(1, 2, &tile, c.flips);
+        ln::TileQuad q;
+        ASSERT_TRUE(map->CellQuad(1, 2, q));
+        EXPECT_EQ(q.corners[0], (ln::Vec2{1, -3}));
+        EXPECT_EQ(q.corners[2], (ln::Vec2{2, -2}));
+        EXPECT_EQ(q.uv[0], c.bottomLeft) << c.flips;
+        EXPECT_EQ(q.uv[1], c.bottomRight) << c.flips;
+    }
+    ln::TileQuad q;
+    EXPECT_FALSE(map->CellQuad(0, 0, q));
+    int x0, y0, x1, y1;
+    map->CellRange({2.5f, -2.5f}, {4.5f, -0.5f}, x0, y0, x1, y1);
+    EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{2, 0, 5, 3}));
+    map->CellRange({-50, -50}, {50, 50}, x0, y0, x1, y1);
+    EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{0, 0, 10, 4}));
+    // A tile three cells wide reaches two cells to its right: the view widens to the left.
+    map->SetTile(0, 3, &big);
+    map->CellRange({2.5f, -2.5f}, {4.5f, -0.5f}, x0, y0, x1, y1);
+    EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{0, 0, 5, 4}));
+}
+
 }  // namespace
