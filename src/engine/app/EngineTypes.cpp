@@ -2,6 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -10,6 +16,13 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<Rigidbody2D>();
+    Types::Register<Collider2D>();
+    Types::Register<BoxCollider2D>();
+    Types::Register<CircleCollider2D>();
+    Types::Register<CapsuleCollider2D>();
+    Types::Register<PolygonCollider2D>();
+    Types::Register<EdgeCollider2D>();
 }
 
 }  // namespace ln
