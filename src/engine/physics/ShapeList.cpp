@@ -168,16 +168,16 @@ bool DecomposePolygon(std::vector<Vec2> p, int maxVertices, float weld, std::vec
         error = "fewer than 3 distinct corners";
         return false;
     }
+    if (!IsSimple(p)) {
+        error = "its edges cross each other";
+        return false;
+    }
     const float area = SignedArea(p);
     if (std::fabs(area) <= weld * weld) {
         error = "the polygon has no area";
         return false;
     }
     if (area < 0.0f) std::reverse(p.begin(), p.end());
-    if (!IsSimple(p)) {
-        error = "its edges cross each other";
-        return false;
-    }
     if (p.size() <= static_cast<std::size_t>(maxVertices) && IsConvexCcw(p)) {
         out.push_back(std::move(p));
         return true;
