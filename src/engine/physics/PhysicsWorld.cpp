@@ -1038,8 +1038,10 @@ void PhysicsWorld::SendToObject(GameObject& go, Collider2D& other, const Collisi
                                 Phase phase) {
     for (std::size_t i = 0; i < go.components().size(); ++i) {
         if (!go.activeInHierarchy() || go.destroyed()) return;
-        auto* b = dynamic_cast<Behaviour*>(go.components()[i].get());
-        if (!b) continue;
+        Component* comp = go.components()[i].get();
+        // The type table answers faster than dynamic_cast, which this loop would pay per contact.
+        if (!comp->GetType().IsA(Behaviour::StaticType())) continue;
+        auto* b = static_cast<Behaviour*>(comp);
         if (trigger) {
             switch (phase) {
                 case Phase::Enter: b->OnTriggerEnter2D(other); break;
@@ -1058,58 +1060,98 @@ void PhysicsWorld::SendToObject(GameObject& go, Collider2D& other, const Collisi
 
 // ---- queries ----
 
+// Queries walk Box2D's broad-phase tree themselves rather than going through b2World: the tree
+// names the chain segment each proxy stands for, the mask and trigger tests come before any shape
+// test, and a ray notices the colliders it starts in during the same walk.
+struct PhysicsWorld::RayWalk {
+    PhysicsWorld* w;
+    const b2BroadPhase* tree;
+    int mask;
+    bool startInside;
+    bool all;
+    b2Vec2 origin;
+    float length;
+    std::vector<RaycastHit2D>* out;  // all hits (RaycastAll)
+    // closest hit (Raycast)
+    int best = -1;
+    float fraction = 2.0f;
+    std::uint64_t serial = 0;
+    b2Vec2 point{0, 0};
+    b2Vec2 normal{0, 0};
+    bool inside = false;
+
+    void Offer(int c, float frac, b2Vec2 p, b2Vec2 n, bool in) {
+        Collider2D* col = w->colliders_[static_cast<std::size_t>(c)].collider;
+        if (all) {
+            for (RaycastHit2D& h : *out)
+                if (h.collider == col) {  // a collider of several pieces counts once, at its nearest
+                    if (frac < h.fraction) {
+                        h.fraction = frac;
+                        h.distance = frac * length;
+                        h.point = V2(p);
+                        h.normal = V2(n);
+                    }
+                    return;
+                }
+            RaycastHit2D h;
+            h.collider = col;
+            h.point = V2(p);
+            h.normal = V2(n);
+            h.fraction = frac;
+            h.distance = frac * length;
+            out->push_back(h);
+            return;
+        }
+        if (best < 0 || frac < fraction || (frac == fraction && col->serial_ < serial)) {
+            best = c;
+            fraction = frac;
+            serial = col->serial_;
+            point = p;
+            normal = n;
+            inside = in;
+        }
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(tree->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        const int c = w->RecordOf(f);
+        if (!w->Accept(c, mask)) return input.maxFraction;
+        if (startInside && f->GetShape()->GetChildCount() == 1 && f->TestPoint(origin)) {
+            const b2Vec2 d = input.p2 - input.p1;
+            Offer(c, 0.0f, origin, (-1.0f / d.Length()) * d, true);
+            // Nothing beats a hit at the origin; keep walking only what touches the origin, where
+            // another collider the ray starts in could come first in creation order.
+            return all ? input.maxFraction : 1e-6f;
+        }
+        b2RayCastOutput hit;
+        if (!f->RayCast(&hit, input, proxy->childIndex)) return input.maxFraction;
+        Offer(c, hit.fraction, input.p1 + hit.fraction * (input.p2 - input.p1), hit.normal, false);
+        return all ? input.maxFraction : hit.fraction;
+    }
+};
+
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int mask) {
     RaycastHit2D hit;
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance >= 0.0f)) return hit;
     distance = std::min(distance, Physics2D::kMaxRayDistance);
-
-    if (current_.queriesStartInColliders) {
-        scratchColliders_.clear();
-        OverlapPoint(origin, mask, scratchColliders_);
-        if (!scratchColliders_.empty()) {
-            hit.collider = scratchColliders_.front();
-            hit.rigidbody = HostOf(*hit.collider);
-            hit.point = origin;
-            hit.normal = -dir;
-            return hit;
-        }
-    }
-    if (distance <= 0.0f) return hit;
-
-    struct Closest final : b2RayCastCallback {
-        PhysicsWorld* w;
-        int mask;
-        int best = -1;
-        float fraction = 2.0f;
-        std::uint64_t serial = 0;
-        b2Vec2 point{0, 0};
-        b2Vec2 normal{0, 0};
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-            const int c = w->RecordOf(f);
-            if (!w->Accept(c, mask)) return -1.0f;
-            const std::uint64_t s = w->colliders_[static_cast<std::size_t>(c)].collider->serial_;
-            if (best < 0 || frac < fraction || (frac == fraction && s < serial)) {
-                best = c;
-                fraction = frac;
-                serial = s;
-                point = p;
-                normal = n;
-            }
-            return frac;
-        }
-    } cb;
-    cb.w = this;
-    cb.mask = mask;
-    const Vec2 end = origin + dir * distance;
-    world_->RayCast(&cb, B2(origin), B2(end));
-    if (cb.best < 0) return hit;
-    hit.collider = colliders_[static_cast<std::size_t>(cb.best)].collider;
+    RayWalk walk{this, &world_->GetContactManager().m_broadPhase, mask, current_.queriesStartInColliders, false,
+                 B2(origin), distance, nullptr};
+    // A ray of no length still finds the collider it starts in.
+    const float reach = std::max(distance, 1e-6f);
+    b2RayCastInput input;
+    input.p1 = B2(origin);
+    input.p2 = B2(origin + dir * reach);
+    input.maxFraction = 1.0f;
+    walk.tree->RayCast(&walk, input);
+    if (walk.best < 0 || (!walk.inside && distance <= 0.0f)) return hit;
+    hit.collider = colliders_[static_cast<std::size_t>(walk.best)].collider;
     hit.rigidbody = HostOf(*hit.collider);
-    hit.point = V2(cb.point);
-    hit.normal = V2(cb.normal);
-    hit.fraction = cb.fraction;
-    hit.distance = cb.fraction * distance;
+    hit.point = walk.inside ? origin : V2(walk.point);
+    hit.normal = walk.inside ? -dir : V2(walk.normal);
+    hit.fraction = walk.inside ? 0.0f : walk.fraction;
+    hit.distance = hit.fraction * distance;
     return hit;
 }
 
@@ -1118,54 +1160,14 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int ma
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance >= 0.0f)) return 0;
     distance = std::min(distance, Physics2D::kMaxRayDistance);
-    if (current_.queriesStartInColliders) {
-        scratchColliders_.clear();
-        OverlapPoint(origin, mask, scratchColliders_);
-        for (Collider2D* c : scratchColliders_) {
-            RaycastHit2D h;
-            h.collider = c;
-            h.rigidbody = HostOf(*c);
-            h.point = origin;
-            h.normal = -dir;
-            out.push_back(h);
-        }
-    }
-    if (distance > 0.0f) {
-        struct All final : b2RayCastCallback {
-            PhysicsWorld* w;
-            int mask;
-            std::vector<RaycastHit2D>* out;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-                const int c = w->RecordOf(f);
-                if (!w->Accept(c, mask)) return -1.0f;
-                Collider2D* col = w->colliders_[static_cast<std::size_t>(c)].collider;
-                for (RaycastHit2D& h : *out)
-                    if (h.collider == col) {  // a collider of several fixtures counts once, at its nearest
-                        if (frac < h.fraction) {
-                            h.fraction = frac;
-                            h.distance = frac * length;
-                            h.point = V2(p);
-                            h.normal = V2(n);
-                        }
-                        return 1.0f;
-                    }
-                RaycastHit2D h;
-                h.collider = col;
-                h.point = V2(p);
-                h.normal = V2(n);
-                h.fraction = frac;
-                h.distance = frac * length;
-                out->push_back(h);
-                return 1.0f;
-            }
-        } cb;
-        cb.w = this;
-        cb.mask = mask;
-        cb.out = &out;
-        cb.length = distance;
-        world_->RayCast(&cb, B2(origin), B2(origin + dir * distance));
-    }
+    RayWalk walk{this, &world_->GetContactManager().m_broadPhase, mask, current_.queriesStartInColliders, true,
+                 B2(origin), distance, &out};
+    b2RayCastInput input;
+    input.p1 = B2(origin);
+    input.p2 = B2(origin + dir * std::max(distance, 1e-6f));
+    input.maxFraction = 1.0f;
+    walk.tree->RayCast(&walk, input);
+    if (distance <= 0.0f) std::erase_if(out, [](const RaycastHit2D& h) { return h.fraction > 0.0f; });
     for (RaycastHit2D& h : out) h.rigidbody = HostOf(*h.collider);
     std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->serial() < b.collider->serial();
@@ -1173,76 +1175,54 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int ma
     return static_cast<int>(out.size());
 }
 
+struct PhysicsWorld::OverlapWalk {
+    PhysicsWorld* w;
+    const b2BroadPhase* tree;
+    int mask;
+    const b2Shape* shape;  // null: a point test
+    b2Transform xf;
+    b2Vec2 point;
+    std::vector<Collider2D*>* out;
+
+    bool QueryCallback(int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(tree->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        const int c = w->RecordOf(f);
+        if (!w->Accept(c, mask)) return true;
+        const bool hit = shape ? b2TestOverlap(shape, 0, f->GetShape(), proxy->childIndex, xf, f->GetBody()->GetTransform())
+                               : f->TestPoint(point);
+        if (hit) out->push_back(w->colliders_[static_cast<std::size_t>(c)].collider);
+        return true;
+    }
+};
+
+namespace {
+void SortUnique(std::vector<Collider2D*>& out) {
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+}  // namespace
+
 int PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, int mask, std::vector<Collider2D*>& out) {
     out.clear();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    struct Query final : b2QueryCallback {
-        PhysicsWorld* w;
-        int mask;
-        const b2Shape* shape;
-        b2Transform xf;
-        b2AABB box;
-        std::vector<Collider2D*>* out;
-        const b2Fixture* lastFound = nullptr;
-        bool ReportFixture(b2Fixture* f) override {
-            if (f == lastFound) return true;
-            const int c = w->RecordOf(f);
-            if (!w->Accept(c, mask)) return true;
-            const b2Shape* s = f->GetShape();
-            const b2Transform& bxf = f->GetBody()->GetTransform();
-            // Box2D reports a chain once per segment near the box and does not say which one:
-            // test only the segments whose bounds meet the query's.
-            for (int32 i = 0; i < s->GetChildCount(); ++i) {
-                if (s->GetChildCount() > 1) {
-                    b2AABB child;
-                    s->ComputeAABB(&child, bxf, i);
-                    if (!b2TestOverlap(child, box)) continue;
-                }
-                if (b2TestOverlap(shape, 0, s, i, xf, bxf)) {
-                    out->push_back(w->colliders_[static_cast<std::size_t>(c)].collider);
-                    lastFound = f;
-                    break;
-                }
-            }
-            return true;
-        }
-    } cb;
-    cb.w = this;
-    cb.mask = mask;
-    cb.shape = &shape;
-    cb.xf = xf;
-    cb.box = box;
-    cb.out = &out;
-    world_->QueryAABB(&cb, box);
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    OverlapWalk walk{this, &world_->GetContactManager().m_broadPhase, mask, &shape, xf, {0, 0}, &out};
+    walk.tree->Query(&walk, box);
+    SortUnique(out);
     return static_cast<int>(out.size());
 }
 
 int PhysicsWorld::OverlapPoint(Vec2 p, int mask, std::vector<Collider2D*>& out) {
     out.clear();
-    struct Query final : b2QueryCallback {
-        PhysicsWorld* w;
-        int mask;
-        b2Vec2 p;
-        std::vector<Collider2D*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            const int c = w->RecordOf(f);
-            if (w->Accept(c, mask) && f->TestPoint(p)) out->push_back(w->colliders_[static_cast<std::size_t>(c)].collider);
-            return true;
-        }
-    } cb;
-    cb.w = this;
-    cb.mask = mask;
-    cb.p = B2(p);
-    cb.out = &out;
+    b2Transform xf;
+    xf.SetIdentity();
+    OverlapWalk walk{this, &world_->GetContactManager().m_broadPhase, mask, nullptr, xf, B2(p), &out};
     b2AABB box;
-    box.lowerBound = cb.p - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = cb.p + b2Vec2(1e-4f, 1e-4f);
-    world_->QueryAABB(&cb, box);
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    box.lowerBound = B2(p);
+    box.upperBound = B2(p);
+    walk.tree->Query(&walk, box);
+    SortUnique(out);
     return static_cast<int>(out.size());
 }
 

@@ -159,6 +159,8 @@ private:
         bool loIsA;
     };
     enum class Phase { Enter, Stay, Exit };
+    struct RayWalk;
+    struct OverlapWalk;
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
