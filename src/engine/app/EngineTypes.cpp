@@ -5,6 +5,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -16,6 +22,13 @@ void RegisterEngineTypes() {
     Types::Register<Animator>();
     Types::Register<ParticleSystem>();
     Types::Register<AudioSource>();
+    Types::Register<Rigidbody2D>();
+    Types::Register<Collider2D>();
+    Types::Register<BoxCollider2D>();
+    Types::Register<CircleCollider2D>();
+    Types::Register<CapsuleCollider2D>();
+    Types::Register<PolygonCollider2D>();
+    Types::Register<EdgeCollider2D>();
 }
 
 }  // namespace ln
