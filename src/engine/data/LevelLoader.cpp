@@ -212,6 +212,7 @@ private:
         settings_ = settingsObject->AddComponent<SceneSettings>();
         settings_->pixelsPerUnit = static_cast<float>(tileWidth_);
         if (!ReadMapProperties()) return false;
+        LevelPhysics::ApplyLayerNames(*settings_);
         ppu_ = settings_->pixelsPerUnit;
         mapHeightPx_ = infinite_ ? InfiniteBottom(map_) : static_cast<double>(mapHeight_) * tileHeight_;
 
@@ -234,10 +235,7 @@ private:
             settings_->cameraBoundsMin = boundsMin_;
             settings_->cameraBoundsMax = boundsMax_;
         }
-        for (Terrain* t : terrains_) {
-            std::string e;
-            if (!LevelPhysics::AttachTerrainColliders(*t, e)) return Fail("layer object " + Quote(t->gameObject().name) + ": " + e);
-        }
+        for (Terrain* t : terrains_) LevelPhysics::AttachTerrainColliders(*t);
         LevelPhysics::ApplySceneSettings(*settings_);
         return true;
     }
@@ -858,9 +856,11 @@ bool LevelLoader::BuildJson(const Json& map, const std::string& mapFile, std::st
     engine.BeginConstruction();
     Scene& scene = engine.targetScene();
     const std::size_t rootsBefore = scene.roots().size();
+    const LevelPhysics::LayerNames layerNames = LevelPhysics::SaveLayerNames();
     MapBuilder b(map, mapFile);
     const bool ok = b.Build(err);
     if (!ok) {
+        LevelPhysics::RestoreLayerNames(layerNames);
         // Take down what was built (none of it has woken), so a failed load leaves nothing.
         const std::vector<GameObject*> roots(scene.roots().begin() + static_cast<std::ptrdiff_t>(std::min(rootsBefore, scene.roots().size())),
                                              scene.roots().end());

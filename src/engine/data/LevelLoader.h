@@ -1,12 +1,13 @@
 // Levels: Tiled JSON maps (.tmj) built into scenes. See docs/levels.md for what a designer
 // writes; in short:
 //   - tile layers become a Tilemap (drawn) and, with the layer property "collision", a Terrain of
-//     merged static shapes carrying the layer's "tag" and "layer";
+//     merged shapes and their static colliders, carrying the layer's "tag" and "layer";
 //   - objects whose class (or older "type") names a prefab become instances of it, their custom
 //     properties set fields ("Component.field" or "field"), object-typed properties reference
 //     other placed objects; objects without a class are plain marker objects with their name
 //     (shapes on a collision object layer become Terrain);
-//   - map properties are the scene settings (SceneSettings on the root object "SceneSettings").
+//   - map properties are the scene settings (SceneSettings on the root object "SceneSettings");
+//     gravity, layer names and the collision matrix go to the physics world.
 // Map pixels convert to world units by the setting pixelsPerUnit (default: the tile width, so a
 // tile is 1 x 1). Tiled's y axis points down, the world's up: the bottom edge of the map's tile
 // area is y = 0 and a map pixel (px, py) is at world (px, mapHeight - py) / pixelsPerUnit.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/LayerMask.h"
 
 namespace ln {
 namespace {
@@ -65,7 +66,7 @@ int SceneSettings::LayerIndex(std::string_view nameOrNumber) const {
     if (nameOrNumber.empty()) return -1;
     for (std::size_t i = 0; i < layerNames.size() && i < kLayerCount; ++i)
         if (layerNames[i] == nameOrNumber) return static_cast<int>(i);
-    return -1;
+    return LayerMask::NameToLayer(nameOrNumber);
 }
 
 bool SceneSettings::Collide(int a, int b) const {
@@ -162,13 +163,12 @@ SceneSettings* SceneSettings::Find() {
 }
 
 int SceneSettings::ResolveLayer(std::string_view nameOrNumber) {
-    if (const SceneSettings* s = Find()) return s->LayerIndex(nameOrNumber);
+    if (const SceneSettings* s = Find())
+        if (const int layer = s->LayerIndex(nameOrNumber); layer >= 0) return layer;
     nameOrNumber = Trim(nameOrNumber);
     int n = 0;
     if (ParseInt(nameOrNumber, n)) return n >= 0 && n < kLayerCount ? n : -1;
-    for (std::size_t i = 0; i < kBuiltInLayers.size(); ++i)
-        if (!nameOrNumber.empty() && nameOrNumber == kBuiltInLayers[i]) return static_cast<int>(i);
-    return -1;
+    return nameOrNumber.empty() ? -1 : LayerMask::NameToLayer(nameOrNumber);
 }
 
 }  // namespace ln

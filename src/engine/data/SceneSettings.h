@@ -1,6 +1,7 @@
 // The settings of a level, from its map's custom properties: units, gravity, layer names and the
 // collision matrix, the camera, music and background layers. The level loader puts it on a root
-// object named "SceneSettings"; physics and the camera read it when the scene has loaded
+// object named "SceneSettings" and hands gravity, layer names and the matrix to the physics world
+// (LevelPhysics); the camera, music and backgrounds read it when the scene has loaded
 // (SceneSettings::Find()).
 #pragma once
 
@@ -47,7 +48,8 @@ public:
     std::vector<float> backgroundParallax;
     Color backgroundColor = Color::black();
 
-    // A layer's index by name or number ("Player", "8"); -1 when unknown.
+    // A layer's index by name or number ("Player", "8"): this level's names first, then the
+    // engine's layer table (LayerMask); -1 when unknown.
     int LayerIndex(std::string_view nameOrNumber) const;
     bool Collide(int a, int b) const;
     void SetCollision(int a, int b, bool collide);
@@ -63,7 +65,7 @@ public:
     // The settings of the scene being built, else of the active scene; null when it has none.
     static SceneSettings* Find();
     static SceneSettings* FindIn(const Scene& scene);
-    // A layer by name or number through the current settings (the built-in names without).
+    // A layer by name or number: the current level's names, else the engine's layer table.
     static int ResolveLayer(std::string_view nameOrNumber);
 };
 

@@ -3,8 +3,9 @@
 // (world units, y up) and already checked for the physics engine: boxes, convex polygons of at
 // most 8 vertices, chains of points at least PolygonSplitter::kMinEdge apart, circles.
 //
-// The level loader fills it; the physics hookup (LevelPhysics) turns it into static colliders that
-// carry the object's tag and layer.
+// The level loader fills it and turns it into static colliders on the same object (LevelPhysics),
+// which carry the object's tag and layer; it stays as the level's own record of its terrain (the
+// level preview draws it).
 #pragma once
 
 #include <vector>
