@@ -8,9 +8,11 @@
 
 #include "engine/app/EngineTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
 #include "engine/data/LevelLoader.h"
+#include "engine/physics/Collider2D.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -53,6 +55,7 @@ json LongLevel() {
 void Report(benchmark::State& state, std::uint64_t allocs, std::int64_t loads) {
     state.counters["allocs_per_load"] = static_cast<double>(allocs) / static_cast<double>(loads);
     state.counters["objects"] = static_cast<double>(ln::SceneManager::GetActiveScene().objectCount());
+    state.counters["terrain_colliders"] = static_cast<double>(ln::GameObject::FindObjectsOfType<ln::Collider2D>(true).size());
 }
 
 void LoadToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
