@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/PolygonSplitter.h"
 #include "engine/data/SceneSettings.h"
 #include "engine/data/Terrain.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -50,9 +51,20 @@ void LevelPhysics::AttachTerrainColliders(Terrain& terrain) {
         Configure(*poly, terrain);
     }
     for (const auto& chain : g.chains) {
-        auto* edge = go.AddComponent<EdgeCollider2D>();
         std::vector<Vec2> points = chain.points;
+        if (chain.loop && points.size() >= 3 && PolygonSplitter::SignedArea(points) < 0.0f) {
+            // The outline of a hole (clockwise: the solid is around it). A closed edge collider
+            // is solid from outside its loop, which here is the wrong side, so the hole's outline
+            // becomes an open line (solid on both sides) and its closing segment another.
+            for (const auto& part : {points, std::vector<Vec2>{points.back(), points.front()}}) {
+                auto* edge = go.AddComponent<EdgeCollider2D>();
+                edge->SetPoints(part);
+                Configure(*edge, terrain);
+            }
+            continue;
+        }
         if (chain.loop && !points.empty()) points.push_back(points.front());
+        auto* edge = go.AddComponent<EdgeCollider2D>();
         edge->SetPoints(points);
         Configure(*edge, terrain);
     }

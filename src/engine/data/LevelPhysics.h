@@ -16,8 +16,9 @@ class LevelPhysics {
 public:
     // Static colliders for a Terrain's shapes on its own object, so they carry its tag and layer:
     // a BoxCollider2D per box, a PolygonCollider2D per convex piece, an EdgeCollider2D per chain
-    // (a loop closes on its first point) and a CircleCollider2D per circle, with the Terrain's
-    // trigger flag and friction. Shapes were checked when the level was read.
+    // (an outer loop closes on its first point; a hole's loop, clockwise, becomes open lines solid
+    // on both sides) and a CircleCollider2D per circle, with the Terrain's trigger flag and
+    // friction. Shapes were checked when the level was read.
     static void AttachTerrainColliders(Terrain& terrain);
     // The level's named layers into the engine's layer table (LayerMask), so layer names in its
     // fields resolve while it is built.

@@ -7,6 +7,9 @@
 #include "DataTest.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LevelLoader.h"
+#include "engine/data/LevelPhysics.h"
+#include "engine/data/Terrain.h"
+#include "engine/data/TerrainShapes.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -98,6 +101,29 @@ TEST_F(LevelPhysicsTest, TriggerShapesAndAFailedLevelLeavesTheLayerNamesAsTheyWe
     EXPECT_NE(err.find("unknown prefab 'Nobody'"), std::string::npos) << err;
     EXPECT_EQ(ln::LayerMask::NameToLayer("Brittle"), -1);
     EXPECT_EQ(ln::LayerMask::NameToLayer("Disguise"), 17);
+}
+
+TEST_F(LevelPhysicsTest, AnOutlinedCavityHoldsWhatIsInsideIt) {
+    // A 9 x 7 block of rock with a 7 x 5 cave in it, outlined: an outer loop and a hole's loop.
+    ln::TileGrid grid(9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) grid.Set(x, y, x == 0 || y == 0 || x == 8 || y == 6);
+    ln::GameObject* rock = ln::GameObject::Create("Rock");
+    auto* terrain = rock->AddComponent<ln::Terrain>();
+    for (const auto& loop : ln::TerrainShapes::TraceOutlines(grid)) {
+        ln::TerrainGeometry::Chain chain;
+        chain.loop = true;
+        for (const auto p : loop) chain.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+        terrain->geometry.chains.push_back(std::move(chain));
+    }
+    ASSERT_EQ(terrain->geometry.chains.size(), 2u);
+    ln::LevelPhysics::AttachTerrainColliders(*terrain);
+    // A ball in the cave lands on its floor (y = 1); one on top of the rock stays on top (y = 7).
+    ln::Rigidbody2D* inside = Drop({4.5f, 3.5f}, 0.25f);
+    ln::Rigidbody2D* outside = Drop({4.5f, 9.0f}, 0.25f);
+    Seconds(2.0);
+    EXPECT_NEAR(inside->transform().position().y, 1.25f, 0.03f);
+    EXPECT_NEAR(outside->transform().position().y, 7.25f, 0.03f);
 }
 
 }  // namespace
