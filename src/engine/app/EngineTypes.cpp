@@ -3,6 +3,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/app/SandboxController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace ln {
 
@@ -10,6 +23,19 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<Camera>();
+    Types::Register<ShapeRenderer>();
+    Types::Register<TextMesh>();
+    Types::Register<RectTransform>();
+    Types::Register<Canvas>();
+    Types::Register<Image>();
+    Types::Register<Text>();
+    Types::Register<Button>();
+    Types::Register<Toggle>();
+    Types::Register<Slider>();
+    Types::Register<Joystick>();
+    Types::Register<EventTrigger>();
+    Types::Register<SandboxController>();
 }
 
 }  // namespace ln

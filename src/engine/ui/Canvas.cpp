@@ -1,0 +1,167 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace ln {
+namespace {
+std::vector<Canvas*>& roots() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+std::uint64_t g_enableCounter = 1;
+}  // namespace
+
+float Canvas::minTouchSizeDp = 48.0f;
+
+LN_DEFINE_TYPE(Canvas)
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("navigable", &Canvas::navigable);
+}
+
+float Canvas::scaleFactor() const {
+    const float w = static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x);
+    const float h = static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y);
+    const float m = Mathf::Clamp01(matchWidthOrHeight);
+    // A blend in log space: halving one side and doubling the other keeps the scale at 1.
+    return std::exp2(std::log2(w) * (1.0f - m) + std::log2(h) * m);
+}
+
+Vec2 Canvas::size() const {
+    const float s = scaleFactor();
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+UIRect Canvas::rect() const {
+    const Vec2 sz = size();
+    return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
+    const float s = scaleFactor();
+    return {(p.x - static_cast<float>(Screen::width()) * 0.5f) / s, (p.y - static_cast<float>(Screen::height()) * 0.5f) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    const float s = scaleFactor();
+    return {p.x * s + static_cast<float>(Screen::width()) * 0.5f, p.y * s + static_cast<float>(Screen::height()) * 0.5f};
+}
+
+bool Canvas::IsRoot() const {
+    const Transform* p = transform().parent();
+    return !p || !p->gameObject().GetComponentInParent<Canvas>();
+}
+
+void Canvas::OnEnable() {
+    if (!IsRoot()) return;
+    Engine::Get().System<EventSystem>();  // pointers reach every scene that has a canvas
+    registered_ = true;
+    enableOrder_ = g_enableCounter++;
+    auto& list = roots();
+    list.push_back(this);
+    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder_ < b->enableOrder_;
+    });
+    RegisterOverlayDraw();
+}
+
+void Canvas::OnDisable() {
+    if (!registered_) return;
+    registered_ = false;
+    std::erase(roots(), this);
+    UnregisterDraw();
+    graphics_.clear();
+    selectables_.clear();
+}
+
+const std::vector<Canvas*>& Canvas::rootCanvases() {
+    // Sort orders may change at run time; keep the list ordered (cheap: a handful of canvases).
+    auto& list = roots();
+    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder_ < b->enableOrder_;
+    });
+    return list;
+}
+
+void Canvas::Layout() {
+    graphics_.clear();
+    selectables_.clear();
+    Visit(transform(), Affine2D{}, rect(), true);
+}
+
+void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot) {
+    GameObject& go = t.gameObject();
+    UIRect r = parentRect;
+    Affine2D m;
+    if (isRoot) {
+        r = rect();
+    } else {
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            rt->Layout(parentRect);
+            r = rt->rect();
+        } else {
+            const Vec3 lp = t.localPosition();
+            r.x -= lp.x;
+            r.y -= lp.y;
+        }
+        m = parentMatrix * Affine2D::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    }
+    bool touchTarget = false;
+    for (const auto& c : go.components()) {
+        if (!c->enabled()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
+            touchTarget = true;
+            h->UpdateVisuals();
+        }
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) selectables_.push_back(s);
+    }
+    const float minUnits = touchTarget ? minTouchSizeDp * Screen::dpScale() / scaleFactor() : 0.0f;
+    for (const auto& c : go.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            g->rect_ = r;
+            g->canvasMatrix_ = m;
+            g->canvas_ = this;
+            g->minHitSize_ = minUnits;
+            if (g->enabled()) graphics_.push_back(g);
+        }
+    for (Transform* child : t.children())
+        if (child->gameObject().activeSelf()) Visit(*child, m, r, false);
+}
+
+Graphic* Canvas::Raycast(Vec2 screen) const {
+    const Vec2 p = ScreenToCanvas(screen);
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        Graphic* g = *it;
+        if (g->raycastTarget && g->HitTest(p)) return g;
+    }
+    return nullptr;
+}
+
+void Canvas::SubmitDraws(DrawList& list, const RenderView& view) {
+    Layout();
+    const float s = scaleFactor();
+    Affine2D toScreen;
+    toScreen.a = toScreen.d = s;
+    toScreen.tx = static_cast<float>(Screen::width()) * 0.5f;
+    toScreen.ty = static_cast<float>(Screen::height()) * 0.5f;
+    const Affine2D toTarget = view.screenToTarget * toScreen;
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        list.SetKey(BucketOf::kCanvas, sortingOrder, (enableOrder_ << 24) + i);
+        graphics_[i]->SubmitUI(list, toTarget * graphics_[i]->canvasMatrix(), s);
+    }
+}
+
+}  // namespace ln
