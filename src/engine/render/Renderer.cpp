@@ -297,6 +297,16 @@ void Renderer::DrawList_() {
     }
 }
 
+bool Renderer::ReadPixel(int x, int y, Color& out) const {
+    if (!renderer_ || x < 0 || y < 0 || x >= view_.targetWidth || y >= view_.targetHeight) return false;
+    Uint32 px = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(R(renderer_), &r, SDL_PIXELFORMAT_RGBA32, &px, 4) != 0) return false;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&px);
+    out = Color(b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f);
+    return true;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path, std::string* err) {
     if (!renderer_) {
         if (err) *err = "no render target is open";

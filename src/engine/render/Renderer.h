@@ -71,6 +71,9 @@ public:
     // Draws the current state (camera, world, debug shapes, canvases) into the target; presents
     // it in window mode unless present is false.
     void DrawFrame(bool present = true);
+    // The colour of a target pixel of the last drawn frame (x right, y down from the top-left of
+    // the target). False when no target is open or the point is outside it.
+    bool ReadPixel(int x, int y, Color& out) const;
     // Draws the current state and writes it as PNG. False with err on failure.
     bool SaveScreenshot(const std::string& path, std::string* err = nullptr);
 

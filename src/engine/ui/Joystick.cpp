@@ -24,6 +24,7 @@ void Joystick::SetInput(Vec2 raw) {
     const float m = raw.Magnitude();
     if (m > 1.0f) raw = raw / m;
     input_ = m < deadZone ? Vec2{} : raw;
+    UpdateVisuals();
 }
 
 void Joystick::Hold(Vec2 value) {
@@ -35,6 +36,7 @@ void Joystick::Release() {
     held_ = false;
     pointer_ = kNone;
     input_ = {};
+    UpdateVisuals();
 }
 
 void Joystick::FollowPointer(const PointerEventData& e) {
@@ -67,6 +69,7 @@ void Joystick::OnPointerUp(const PointerEventData& e) {
     if (e.pointerId != pointer_) return;
     pointer_ = kNone;
     input_ = {};
+    UpdateVisuals();
 }
 
 void Joystick::UpdateVisuals() {

@@ -31,10 +31,14 @@ void Slider::SetValue(float v) {
     v = Constrain(v);
     if (v == value_) return;
     value_ = v;
+    UpdateVisuals();
     onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Constrain(v);
+    UpdateVisuals();
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.0f;

@@ -12,6 +12,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
 void Toggle::SetIsOn(bool on) {
     if (on == isOn) return;
     isOn = on;
+    UpdateVisuals();
     onValueChanged.Invoke(isOn);
 }
 
