@@ -65,14 +65,27 @@ struct Failure {
     std::string message;
 };
 
-// The component of a type name on an object ("GameObject" is handled by the caller).
+// The first component of a type (or of a type derived from it, by name) on an object.
 Component* FindComponent(GameObject& go, std::string_view typeName) {
-    const TypeInfo* wanted = Types::Find(typeName);
-    for (const auto& c : go.components()) {
-        if (c->GetType().name() == typeName) return c.get();
-        if (wanted && c->GetType().IsA(*wanted)) return c.get();
-    }
+    for (const auto& c : go.components())
+        for (const TypeInfo* t = &c->GetType(); t; t = t->base())
+            if (t->name() == typeName) return c.get();
     return nullptr;
+}
+
+// Whether a message parameter takes the argument (the same rules as the message table's).
+bool Accepts(ParamKind p, const MessageArg& a) {
+    switch (p) {
+        case ParamKind::None: return true;
+        case ParamKind::Bool: return std::holds_alternative<bool>(a);
+        case ParamKind::Int: return std::holds_alternative<int>(a);
+        case ParamKind::Float: return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
+        case ParamKind::String: return std::holds_alternative<std::string>(a);
+        case ParamKind::Vec2:
+        case ParamKind::Vec3: return std::holds_alternative<Vec2>(a) || std::holds_alternative<Vec3>(a);
+        case ParamKind::Object: return std::holds_alternative<Ref<GameObject>>(a);
+    }
+    return false;
 }
 
 }  // namespace
@@ -278,15 +291,17 @@ Console::Status Console::Execute(std::string_view raw) {
                 if (!JsonToMessageArg(j, arg, err)) fail(err);
             }
             if (!go.activeInHierarchy()) fail("'" + path + "' is not active");
-            host_.RecordCommand(lineCopy);
-            const int n = SendMessage(&go, op, arg, SendMessageOptions::DontRequireReceiver);
-            if (n == 0) {
-                const NameId id = InternName(op);
-                for (const auto& c : go.components())
-                    if (c->GetType().FindMessage(id))
+            const NameId id = InternName(op);
+            bool declared = false;
+            for (const auto& c : go.components())
+                if (const MessageInfo* m = c->GetType().FindMessage(id)) {
+                    declared = true;
+                    if (!Accepts(m->param, arg))
                         fail(op + " on '" + path + "' does not take a " + MessageArgKindName(arg) + " argument");
-                fail("no component of '" + path + "' answers '" + op + "'");
-            }
+                }
+            if (!declared) fail("no component of '" + path + "' answers '" + op + "'");
+            host_.RecordCommand(lineCopy);
+            const int n = SendMessage(&go, id, arg, SendMessageOptions::DontRequireReceiver);
             reply["path"] = path;
             reply["op"] = op;
             reply["received"] = n;
