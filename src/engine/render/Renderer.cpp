@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -268,6 +269,47 @@ void Renderer::DrawFrame(bool present) {
     if (present && window_) SDL_RenderPresent(r);
 }
 
+namespace {
+
+// An unrotated rectangle with one colour: drawn as a (possibly mirrored) copy, which the software
+// renderer does many times faster than two textured triangles. Same picture, same order.
+struct AlignedQuad {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+};
+
+bool AsAlignedQuad(const DrawCommand& c, const DrawVertex* v, const int* idx, const Texture* tex, int tw, int th, AlignedQuad& q) {
+    if (c.vertexCount != 4 || c.indexCount != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        if (idx[k] != kQuad[k]) return false;
+    const DrawVertex &a = v[0], &b = v[1], &cc = v[2], &d = v[3];
+    if (a.y != b.y || cc.y != d.y || a.x != d.x || b.x != cc.x) return false;
+    for (int k = 1; k < 4; ++k)
+        if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
+    q.color = {a.r, a.g, a.b, a.a};
+    q.dst = {std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(b.x - a.x), std::fabs(d.y - a.y)};
+    q.flip = SDL_FLIP_NONE;
+    if (!tex) return true;
+    if (a.u != d.u || b.u != cc.u || a.v != b.v || cc.v != d.v) return false;
+    // Texture coordinates at the left and top edges of the destination.
+    const float uL = a.x <= b.x ? a.u : b.u, uR = a.x <= b.x ? b.u : a.u;
+    const float vT = d.y <= a.y ? d.v : a.v, vB = d.y <= a.y ? a.v : d.v;
+    int flip = SDL_FLIP_NONE;
+    if (uL > uR) flip |= SDL_FLIP_HORIZONTAL;
+    if (vT > vB) flip |= SDL_FLIP_VERTICAL;
+    q.flip = static_cast<SDL_RendererFlip>(flip);
+    const float u0 = std::min(uL, uR) * static_cast<float>(tw), u1 = std::max(uL, uR) * static_cast<float>(tw);
+    const float v0 = std::min(vT, vB) * static_cast<float>(th), v1 = std::max(vT, vB) * static_cast<float>(th);
+    q.src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+             static_cast<int>(std::lround(v1 - v0))};
+    return q.src.w > 0 && q.src.h > 0;
+}
+
+}  // namespace
+
 void Renderer::DrawList_() {
     SDL_Renderer* r = R(renderer_);
     const auto& cmds = list_.commands();
@@ -275,26 +317,49 @@ void Renderer::DrawList_() {
     const auto& idx = list_.indices();
     lastCommands_ = cmds.size();
     lastBatches_ = 0;
-    std::size_t i = 0;
-    while (i < cmds.size()) {
-        const Texture* tex = cmds[i].texture;
+    const Texture* batchTexture = nullptr;
+    auto flush = [&] {
+        if (batchVertices_.empty()) return;
+        SDL_Texture* t = static_cast<SDL_Texture*>(Bind(batchTexture));
+        if (!batchTexture || t)
+            SDL_RenderGeometry(r, t, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                               static_cast<int>(batchVertices_.size()), batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++lastBatches_;
         batchVertices_.clear();
         batchIndices_.clear();
-        std::size_t j = i;
-        for (; j < cmds.size() && cmds[j].texture == tex; ++j) {
-            const DrawCommand& c = cmds[j];
-            const int base = static_cast<int>(batchVertices_.size());
-            batchVertices_.insert(batchVertices_.end(), verts.begin() + c.firstVertex, verts.begin() + c.firstVertex + c.vertexCount);
-            for (std::uint32_t k = 0; k < c.indexCount; ++k) batchIndices_.push_back(base + idx[c.firstIndex + k]);
+    };
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (const DrawCommand& c : cmds) {
+        const DrawVertex* v = verts.data() + c.firstVertex;
+        const int* ix = idx.data() + c.firstIndex;
+        const int tw = c.texture ? c.texture->width() : 0, th = c.texture ? c.texture->height() : 0;
+        AlignedQuad q;
+        if (AsAlignedQuad(c, v, ix, c.texture, tw, th, q)) {
+            flush();
+            if (!c.texture) {
+                SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_RenderFillRectF(r, &q.dst);
+            } else if (auto* t = static_cast<SDL_Texture*>(Bind(c.texture))) {
+                SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+                SDL_SetTextureAlphaMod(t, q.color.a);
+                SDL_RenderCopyExF(r, t, &q.src, &q.dst, 0.0, nullptr, q.flip);
+                // Triangles multiply by the texture's modulation too: leave it neutral.
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+            }
+            ++lastBatches_;
+            continue;
         }
-        SDL_Texture* t = static_cast<SDL_Texture*>(Bind(tex));
-        if (!tex || t)
-            SDL_RenderGeometry(r, t, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                               static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                               static_cast<int>(batchIndices_.size()));
-        ++lastBatches_;
-        i = j;
+        if (c.texture != batchTexture) {
+            flush();
+            batchTexture = c.texture;
+        }
+        const int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), v, v + c.vertexCount);
+        for (std::uint32_t k = 0; k < c.indexCount; ++k) batchIndices_.push_back(base + ix[k]);
     }
+    flush();
 }
 
 bool Renderer::ReadPixel(int x, int y, Color& out) const {

@@ -18,6 +18,19 @@ std::vector<Canvas*>& roots() {
     return list;
 }
 std::uint64_t g_enableCounter = 1;
+
+// Insertion sort by sort order, then enabling order: a handful of canvases, nearly always in
+// order already, and no temporary buffer (std::stable_sort allocates).
+void SortRoots(std::vector<Canvas*>& list, std::uint64_t (*order)(const Canvas*)) {
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0; --j) {
+            Canvas* a = list[j - 1];
+            Canvas* b = list[j];
+            const bool after = a->sortingOrder > b->sortingOrder || (a->sortingOrder == b->sortingOrder && order(a) > order(b));
+            if (!after) break;
+            std::swap(list[j - 1], list[j]);
+        }
+}
 }  // namespace
 
 float Canvas::minTouchSizeDp = 48.0f;
@@ -68,12 +81,8 @@ void Canvas::OnEnable() {
     Engine::Get().System<EventSystem>();  // pointers reach every scene that has a canvas
     registered_ = true;
     enableOrder_ = g_enableCounter++;
-    auto& list = roots();
-    list.push_back(this);
-    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableOrder_ < b->enableOrder_;
-    });
+    roots().push_back(this);
+    SortRoots(roots(), [](const Canvas* c) { return c->enableOrder_; });
     RegisterOverlayDraw();
 }
 
@@ -88,12 +97,8 @@ void Canvas::OnDisable() {
 
 const std::vector<Canvas*>& Canvas::rootCanvases() {
     // Sort orders may change at run time; keep the list ordered (cheap: a handful of canvases).
-    auto& list = roots();
-    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableOrder_ < b->enableOrder_;
-    });
-    return list;
+    SortRoots(roots(), [](const Canvas* c) { return c->enableOrder_; });
+    return roots();
 }
 
 void Canvas::Layout() {

@@ -111,7 +111,10 @@ void Image::SubmitUI(DrawList& list, const Affine2D& m, float) {
             if (rel < 0) rel += 360.0f;
             if (rel > 0 && rel < sweep) inside[static_cast<std::size_t>(k++)] = {rel, cp};
         }
-        std::sort(inside.begin(), inside.begin() + k, [](const auto& a, const auto& b) { return a.first < b.first; });
+        // At most four corners: an insertion sort by angle along the sweep.
+        for (int i = 1; i < k; ++i)
+            for (int j = i; j > 0 && inside[static_cast<std::size_t>(j - 1)].first > inside[static_cast<std::size_t>(j)].first; --j)
+                std::swap(inside[static_cast<std::size_t>(j - 1)], inside[static_cast<std::size_t>(j)]);
         for (int i = 0; i < k; ++i) pts[static_cast<std::size_t>(n++)] = inside[static_cast<std::size_t>(i)].second;
         pts[static_cast<std::size_t>(n++)] = EdgePoint(r, start + dir * sweep);
         for (int i = 0; i < n; ++i) uvs[static_cast<std::size_t>(i)] = uv(pts[static_cast<std::size_t>(i)]);
