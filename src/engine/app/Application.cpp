@@ -89,6 +89,7 @@ public:
     }
 
     bool Stopped() const { return app().quit || g_signalled; }
+    bool stopRequested() const override { return Stopped(); }
 
     void RunFrame() {
         const long long f = Time::frameCount() + 1;

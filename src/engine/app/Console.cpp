@@ -128,7 +128,7 @@ void Console::SetEvents(bool on) {
 
 Console::Status Console::Run(std::istream& in) {
     std::string line;
-    while (std::getline(in, line)) {
+    while (!host_.stopRequested() && std::getline(in, line)) {
         const Status s = Execute(line);
         if (s != Status::Continue) return s;
     }

@@ -28,6 +28,8 @@ public:
     virtual bool Screenshot(const std::string& path, std::string& err);
     // A state-changing command, for the input recording (default: nothing).
     virtual void RecordCommand(const std::string& /*line*/) {}
+    // True when the run must end (the window closed, the game quit, a signal): Run stops reading.
+    virtual bool stopRequested() const { return false; }
 };
 
 class Console {

@@ -12,6 +12,15 @@ namespace ln {
 namespace {
 // Pointer ids the console uses for elements it presses by name (one per element at a time).
 constexpr int kConsolePointerBase = -100000;
+
+// The root canvas above an object, looked up at each event: a pressed element may outlive the
+// frame its canvas was laid out in.
+Canvas* RootCanvasOf(GameObject& go) {
+    Canvas* root = nullptr;
+    for (Transform* t = &go.transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+}
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -80,8 +89,7 @@ void EventSystem::Send(GameObject* go, int pointerId, Vec2 position, Vec2 pressP
     e.position = position;
     e.pressPosition = pressPos;
     e.delta = delta;
-    if (Graphic* g = go->GetComponent<Graphic>()) e.canvas = g->canvas();
-    if (!e.canvas) e.canvas = go->GetComponentInParent<Canvas>();
+    e.canvas = RootCanvasOf(*go);
     // Handlers may add or remove components: collect them first.
     PointerHandler* handlers[8];
     int n = 0;

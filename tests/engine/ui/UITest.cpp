@@ -7,6 +7,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -376,6 +377,51 @@ TEST_F(UITest, FilledImagesAndBestFitText) {
     EXPECT_GE(text->shownFontSize(), 8);
     EXPECT_LE(text->preferredSize().y, 60.5f);
     EXPECT_FALSE(list.commands().empty());
+}
+
+TEST_F(UITest, FilledImagesShowTheirPart) {
+    // Drawn into a 1920 x 1080 target, so canvas units are target pixels (origin at the centre).
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1920, 1080));
+    auto* img = Element("Gauge", {0.5f, 0.5f}, {0, 0}, {400, 400})->GetComponent<ln::Image>();
+    img->color = ln::Color::red();
+    img->type = ln::ImageType::Filled;
+    auto redAt = [&](float cx, float cy) {
+        r.DrawFrame();
+        ln::Color c;
+        EXPECT_TRUE(r.ReadPixel(static_cast<int>(960 + cx), static_cast<int>(540 - cy), c));
+        return c.r > 0.9f && c.g < 0.1f;
+    };
+    struct Case {
+        ln::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        ln::Vec2 shown, hidden;
+    };
+    const Case cases[] = {
+        {ln::FillMethod::Horizontal, 0, true, 0.3f, {-150, 0}, {0, 0}},
+        {ln::FillMethod::Horizontal, 1, true, 0.3f, {150, 0}, {0, 0}},
+        {ln::FillMethod::Vertical, 0, true, 0.4f, {0, -150}, {0, 50}},
+        {ln::FillMethod::Vertical, 1, true, 0.4f, {0, 150}, {0, -50}},
+        // A quarter pie from the top, clockwise: the top-right quarter.
+        {ln::FillMethod::Radial360, 2, true, 0.25f, {100, 100}, {-100, 100}},
+        {ln::FillMethod::Radial360, 2, false, 0.25f, {-100, 100}, {100, 100}},
+        // Three quarters from the bottom, clockwise: all but the bottom-right quarter.
+        {ln::FillMethod::Radial360, 0, true, 0.75f, {100, 100}, {100, -100}},
+    };
+    for (const Case& c : cases) {
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillClockwise = c.clockwise;
+        img->fillAmount = c.amount;
+        EXPECT_TRUE(redAt(c.shown.x, c.shown.y)) << static_cast<int>(c.method) << " " << c.origin;
+        EXPECT_FALSE(redAt(c.hidden.x, c.hidden.y)) << static_cast<int>(c.method) << " " << c.origin;
+    }
+    img->fillAmount = 0;
+    EXPECT_FALSE(redAt(0, 0));
+    img->type = ln::ImageType::Simple;  // the fill only counts for filled images
+    EXPECT_TRUE(redAt(190, -190));
 }
 
 TEST(NumberFormat, N0GroupsDigitsWithoutDecimals) {
