@@ -12,7 +12,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,6 +37,8 @@ void RegisterEngineTypes() {
     Types::Register<Slider>();
     Types::Register<Joystick>();
     Types::Register<EventTrigger>();
+    Types::Register<RectMask2D>();
+    Types::Register<ScrollRect>();
     Types::Register<SandboxController>();
 }
 

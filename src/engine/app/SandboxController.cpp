@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -270,6 +272,23 @@ bool BuildSandboxScene(Scene&, std::string&) {
     gf->fillOrigin = 2;
     gf->fillAmount = 0.65f;
     gf->raycastTarget = false;
+
+    // A scrolling strip of level buttons, clipped to its viewport.
+    GameObject* strip = UIImage("LevelStrip", h, nullptr, {0, 0.5f}, {330, 60}, {520, 150}, Color(0, 0, 0, 0.35f));
+    strip->AddComponent<RectMask2D>();
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", &strip->transform());
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->anchorMin = crt->anchorMax = {0, 0.5f};
+    crt->pivot = {0, 0.5f};
+    crt->sizeDelta = {10 * 130 + 20, 150};
+    scroll->content = crt;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* b = UIImage("Level", &content->transform(), "hud_btn_bg", {0, 0.5f}, {85.0f + 130.0f * static_cast<float>(i), 0}, {120, 120});
+        b->name = "Level" + std::to_string(i + 1);
+        b->AddComponent<Button>();
+        UIText("Label", &b->transform(), std::to_string(i + 1), {0.5f, 0.5f}, {0, 0}, {120, 120}, 48, TextAnchor::MiddleCenter);
+    }
 
     // Pause panel: its own canvas above the HUD, hidden until Pause.
     GameObject* pause = GameObject::Create("PauseCanvas");

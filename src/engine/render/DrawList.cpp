@@ -20,6 +20,7 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     key_ = {};
+    clip_[2] = -1;
     cull_[0] = cull_[1] = -1e30f;
     cull_[2] = cull_[3] = 1e30f;
 }
@@ -38,6 +39,10 @@ DrawCommand& DrawList::Begin(const Texture* texture) {
     c.texture = texture;
     c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    c.clipX = clip_[0];
+    c.clipY = clip_[1];
+    c.clipW = clip_[2];
+    c.clipH = clip_[3];
     commands_.push_back(c);
     return commands_.back();
 }

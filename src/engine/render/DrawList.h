@@ -9,6 +9,7 @@
 // The list keeps its memory from frame to frame: a steady frame allocates nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct DrawCommand {
     std::uint32_t vertexCount = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // Target-pixel clip rectangle (clipW < 0: no clip beyond the view).
+    int clipX = 0, clipY = 0, clipW = -1, clipH = 0;
 };
 
 // What a draw source needs to know about the frame it draws into.
@@ -70,6 +73,15 @@ public:
     void SetKey(const DrawKey& key) { key_ = key; }
     // Restricts culling to this rectangle of the target (the default is the whole target).
     void SetCullRect(float x0, float y0, float x1, float y1);
+    // Clips the items added next to a rectangle of target pixels (masks of scroll views), or
+    // stops clipping.
+    void SetClip(int x, int y, int w, int h) {
+        clip_[0] = x;
+        clip_[1] = y;
+        clip_[2] = std::max(0, w);
+        clip_[3] = std::max(0, h);
+    }
+    void ClearClip() { clip_[2] = -1; }
 
     // A quad from local corners (bottom-left, bottom-right, top-right, top-left) and their
     // texture coordinates (0..1 of the texture, v down). Culled when it misses the target.
@@ -98,6 +110,7 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     float cull_[4] = {-1e30f, -1e30f, 1e30f, 1e30f};
+    int clip_[4] = {0, 0, -1, 0};
 };
 
 // Packs a 0..1 colour into 8-bit channels.

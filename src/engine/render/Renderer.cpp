@@ -330,7 +330,28 @@ void Renderer::DrawList_() {
     };
     batchVertices_.clear();
     batchIndices_.clear();
+    const SDL_Rect viewClip{view_.viewX, view_.viewY, view_.viewWidth, view_.viewHeight};
+    int clip[4] = {0, 0, -1, 0};
     for (const DrawCommand& c : cmds) {
+        if (c.clipW != clip[2] || (c.clipW >= 0 && (c.clipX != clip[0] || c.clipY != clip[1] || c.clipH != clip[3]))) {
+            flush();
+            clip[0] = c.clipX;
+            clip[1] = c.clipY;
+            clip[2] = c.clipW;
+            clip[3] = c.clipH;
+            SDL_Rect want = viewClip;
+            if (c.clipW >= 0) {
+                const SDL_Rect mask{c.clipX, c.clipY, c.clipW, c.clipH};
+                if (!SDL_IntersectRect(&viewClip, &mask, &want)) want = {0, 0, 0, 0};
+            }
+            if (want.w <= 0 || want.h <= 0) {
+                // Nothing of it shows; SDL treats an empty clip as none, so skip drawing instead.
+                clip[2] = -2;
+            } else {
+                SDL_RenderSetClipRect(r, &want);
+            }
+        }
+        if (clip[2] == -2) continue;
         const DrawVertex* v = verts.data() + c.firstVertex;
         const int* ix = idx.data() + c.firstIndex;
         const int tw = c.texture ? c.texture->width() : 0, th = c.texture ? c.texture->height() : 0;
@@ -360,6 +381,7 @@ void Renderer::DrawList_() {
         for (std::uint32_t k = 0; k < c.indexCount; ++k) batchIndices_.push_back(base + ix[k]);
     }
     flush();
+    SDL_RenderSetClipRect(r, &viewClip);
 }
 
 bool Renderer::ReadPixel(int x, int y, Color& out) const {

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 
 namespace ln {
@@ -104,10 +105,10 @@ const std::vector<Canvas*>& Canvas::rootCanvases() {
 void Canvas::Layout() {
     graphics_.clear();
     selectables_.clear();
-    Visit(transform(), Affine2D{}, rect(), true);
+    Visit(transform(), Affine2D{}, rect(), true, nullptr);
 }
 
-void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot) {
+void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip) {
     GameObject& go = t.gameObject();
     UIRect r = parentRect;
     Affine2D m;
@@ -140,10 +141,30 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
             g->canvasMatrix_ = m;
             g->canvas_ = this;
             g->minHitSize_ = minUnits;
+            g->clipped_ = clip != nullptr;
+            if (clip) g->clip_ = *clip;
             if (g->enabled()) graphics_.push_back(g);
         }
+    // A mask clips everything below it to its rectangle (as a canvas-space box).
+    UIRect masked;
+    const UIRect* childClip = clip;
+    if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const Vec2 pts[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
+        Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+        for (const Vec2& p : pts) {
+            const Vec3 q = m.Apply(Vec3(p));
+            mn = {std::min(mn.x, q.x), std::min(mn.y, q.y)};
+            mx = {std::max(mx.x, q.x), std::max(mx.y, q.y)};
+        }
+        if (clip) {
+            mn = {std::max(mn.x, clip->x), std::max(mn.y, clip->y)};
+            mx = {std::min(mx.x, clip->x + clip->width), std::min(mx.y, clip->y + clip->height)};
+        }
+        masked = {mn.x, mn.y, std::max(0.0f, mx.x - mn.x), std::max(0.0f, mx.y - mn.y)};
+        childClip = &masked;
+    }
     for (Transform* child : t.children())
-        if (child->gameObject().activeSelf()) Visit(*child, m, r, false);
+        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip);
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) const {
@@ -164,9 +185,20 @@ void Canvas::SubmitDraws(DrawList& list, const RenderView& view) {
     toScreen.ty = static_cast<float>(Screen::height()) * 0.5f;
     const Affine2D toTarget = view.screenToTarget * toScreen;
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        Graphic* g = graphics_[i];
         list.SetKey(BucketOf::kCanvas, sortingOrder, (enableOrder_ << 24) + i);
-        graphics_[i]->SubmitUI(list, toTarget * graphics_[i]->canvasMatrix(), s);
+        if (g->clipped()) {
+            const UIRect& c = g->clipRect();
+            const Vec3 a = toTarget.Apply(Vec3(c.x, c.y + c.height, 0)), b = toTarget.Apply(Vec3(c.x + c.width, c.y, 0));
+            const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+            const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+            list.SetClip(x0, y0, x1 - x0, y1 - y0);
+        } else {
+            list.ClearClip();
+        }
+        g->SubmitUI(list, toTarget * g->canvasMatrix(), s);
     }
+    list.ClearClip();
 }
 
 }  // namespace ln

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
@@ -60,10 +61,20 @@ GameObject* EventSystem::HandlerObject(GameObject* target) {
     return nullptr;
 }
 
-GameObject* EventSystem::HandlerAt(Vec2 screen, Canvas** canvasOut, bool& overUI) const {
+float EventSystem::dragThresholdDp = 10.0f;
+
+GameObject* EventSystem::DragHandlerObject(GameObject* target) {
+    for (GameObject* go = target; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
+        for (const auto& c : go->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && h->HandlesDrag()) return go;
+    return nullptr;
+}
+
+GameObject* EventSystem::HandlerAt(Vec2 screen, Canvas** canvasOut, bool& overUI, GameObject** hitOut) const {
     Graphic* g = Raycast(screen);
     overUI = g != nullptr;
     if (canvasOut) *canvasOut = g ? g->canvas() : nullptr;
+    if (hitOut) *hitOut = g ? &g->gameObject() : nullptr;
     return g ? HandlerObject(&g->gameObject()) : nullptr;
 }
 
@@ -139,9 +150,12 @@ void EventSystem::Apply(const InputEvent& e) {
         case InputEventKind::PointerDown: {
             PointerState& s = StateFor(e.id);
             Canvas* canvas = nullptr;
-            GameObject* target = HandlerAt(pos, &canvas, s.overUI);
+            GameObject* hit = nullptr;
+            GameObject* target = HandlerAt(pos, &canvas, s.overUI, &hit);
             s.active = true;
+            s.dragging = false;
             s.press = target;
+            s.drag = hit ? DragHandlerObject(hit) : nullptr;
             s.pressPosition = s.position = pos;
             SetHover(s, target, pos);
             Send(target, e.id, pos, pos, {}, &PointerHandler::OnPointerDown);
@@ -161,7 +175,19 @@ void EventSystem::Apply(const InputEvent& e) {
             }
             if (!s.active) return;
             SetHover(s, under, pos);
-            if (GameObject* p = s.press.get()) Send(p, e.id, pos, s.pressPosition, delta, &PointerHandler::OnDrag);
+            GameObject* p = s.press.get();
+            GameObject* d = s.drag.get();
+            if (d && d != p) {
+                // A drag over a pressed element inside a scroll view belongs to the scroll view.
+                const float threshold = dragThresholdDp * Screen::dpScale();
+                if (!s.dragging && (pos - s.pressPosition).SqrMagnitude() >= threshold * threshold) {
+                    s.dragging = true;
+                    Send(d, e.id, pos, s.pressPosition, delta, &PointerHandler::OnBeginDrag);
+                }
+                if (s.dragging) Send(d, e.id, pos, s.pressPosition, delta, &PointerHandler::OnDrag);
+            } else if (p) {
+                Send(p, e.id, pos, s.pressPosition, delta, &PointerHandler::OnDrag);
+            }
             return;
         }
         case InputEventKind::PointerUp: {
@@ -174,8 +200,12 @@ void EventSystem::Apply(const InputEvent& e) {
             s.position = pos;
             if (pressed) {
                 Send(pressed, e.id, pos, s.pressPosition, delta, &PointerHandler::OnPointerUp);
-                if (under == pressed) Send(pressed, e.id, pos, s.pressPosition, {}, &PointerHandler::OnPointerClick);
+                if (under == pressed && !s.dragging) Send(pressed, e.id, pos, s.pressPosition, {}, &PointerHandler::OnPointerClick);
             }
+            if (s.dragging)
+                if (GameObject* d = s.drag.get()) Send(d, e.id, pos, s.pressPosition, delta, &PointerHandler::OnEndDrag);
+            s.dragging = false;
+            s.drag.reset();
             // A finger leaves the screen: it is over nothing any more (the mouse stays where it is).
             if (e.id != InputSystem::kMouseId) SetHover(s, nullptr, pos);
             s.press.reset();

@@ -35,6 +35,10 @@ public:
     Graphic* Raycast(Vec2 screen) const;
     // The object whose pointer handlers take a pointer that hits `target` (null when none).
     static GameObject* HandlerObject(GameObject* target);
+    // The object that follows drags of a pointer that hits `target` (null when none).
+    static GameObject* DragHandlerObject(GameObject* target);
+    // How far (dp) a pointer moves before a drag goes to an ancestor scroll view.
+    static float dragThresholdDp;
     bool IsPointerOverUI(int pointerId) const;
 
     // Presses / releases a UI element directly, as a pointer would (the console's press,
@@ -58,14 +62,16 @@ private:
     struct PointerState {
         int id = 0;
         Ref<GameObject> press;
+        Ref<GameObject> drag;  // the object that follows this pointer's drags
         Ref<GameObject> hover;
         Vec2 pressPosition;
         Vec2 position;
         bool overUI = false;
         bool active = false;
+        bool dragging = false;  // a drag handed to an ancestor has begun: no click
     };
     PointerState& StateFor(int id);
-    GameObject* HandlerAt(Vec2 screen, Canvas** canvasOut, bool& overUI) const;
+    GameObject* HandlerAt(Vec2 screen, Canvas** canvasOut, bool& overUI, GameObject** hitOut = nullptr) const;
     void Send(GameObject* go, int pointerId, Vec2 position, Vec2 pressPos, Vec2 delta,
               void (PointerHandler::*fn)(const PointerEventData&));
     void SetHover(PointerState& s, GameObject* target, Vec2 position);

@@ -12,6 +12,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
 }
 
 bool Graphic::HitTest(Vec2 canvasPoint) const {
+    if (clipped_ && !clip_.Contains(canvasPoint)) return false;
     const Vec3 l = canvasMatrix_.Inverse().Apply(Vec3(canvasPoint));
     // The hit area: the rectangle grown by the padding, and at least the minimum touch size,
     // measured in the element's own (unscaled) units, centred on the rectangle.

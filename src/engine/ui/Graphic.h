@@ -33,8 +33,12 @@ public:
     Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
     void SetTint(Color tint) { tint_ = tint; }
 
-    // Whether a canvas point hits this element (rectangle, padding and minimum touch size).
+    // Whether a canvas point hits this element (rectangle, padding and minimum touch size), and
+    // is inside the masks (RectMask2D) above it.
     bool HitTest(Vec2 canvasPoint) const;
+    // The canvas-space rectangle masks clip this element to (when clipped()).
+    bool clipped() const { return clipped_; }
+    const UIRect& clipRect() const { return clip_; }
 
     // Appends the element's draw items; localToTarget maps element-local units to target pixels,
     // pixelsPerUnit is target pixels per canvas unit.
@@ -47,6 +51,8 @@ private:
     Canvas* canvas_ = nullptr;
     Color tint_ = Color::white();
     float minHitSize_ = 0.0f;  // canvas units; set by the canvas for touch targets
+    bool clipped_ = false;
+    UIRect clip_;
 };
 
 }  // namespace ln

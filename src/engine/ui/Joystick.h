@@ -35,6 +35,7 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    bool HandlesDrag() const override { return true; }
     void OnPointerUp(const PointerEventData& e) override;
     void UpdateVisuals() override;
     void OnDisable() override { Release(); }

@@ -7,6 +7,10 @@
 //   OnPointerUp     the pointer that went down on it was released (wherever it is now)
 //   OnPointerClick  ... released over the same object it went down on (after OnPointerUp)
 //   OnPointerEnter / OnPointerExit   the pointer came over / left it
+// Drags go to the first object at or above the target whose handler HandlesDrag (a slider, the
+// joystick, a scroll view). When that is an ancestor of the pressed element (a level button in a
+// scrolling strip), it gets OnBeginDrag once the pointer has moved 10 dp, then OnDrag, then
+// OnEndDrag at release; the pressed element then gets its OnPointerUp but no click.
 // Each pointer (mouse, every finger) is handled on its own: holding one element never blocks
 // another. Handlers run inside the frame's Input phase and may do anything a behaviour may.
 #pragma once
@@ -34,6 +38,10 @@ public:
     virtual void OnPointerEnter(const PointerEventData&) {}
     virtual void OnPointerExit(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+    // True for handlers that follow drags (see above).
+    virtual bool HandlesDrag() const { return false; }
     // Called by the canvas before the children of its object are laid out (sliders place their
     // fill and handle here, toggles show their check mark, selectables tint their graphic).
     virtual void UpdateVisuals() {}

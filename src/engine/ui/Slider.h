@@ -34,6 +34,7 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    bool HandlesDrag() const override { return true; }
     void UpdateVisuals() override;
 
 private:

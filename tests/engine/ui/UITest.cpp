@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -422,6 +424,75 @@ TEST_F(UITest, FilledImagesShowTheirPart) {
     EXPECT_FALSE(redAt(0, 0));
     img->type = ln::ImageType::Simple;  // the fill only counts for filled images
     EXPECT_TRUE(redAt(190, -190));
+}
+
+TEST_F(UITest, ScrollViewsDragTheirContentAndButtonsInsideClickOnlyOnATap) {
+    // A 600-wide viewport with a 1500-wide strip of five 300-wide level buttons.
+    ln::GameObject* view = Element("Strip", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    view->AddComponent<ln::RectMask2D>();
+    auto* scroll = view->AddComponent<ln::ScrollRect>();
+    scroll->inertia = false;
+    ln::GameObject* content = ln::GameObject::Create("content", &view->transform());
+    auto* crt = content->AddComponent<ln::RectTransform>();
+    crt->anchorMin = crt->anchorMax = {0, 0.5f};
+    crt->pivot = {0, 0.5f};
+    crt->sizeDelta = {1500, 200};
+    scroll->content = crt;
+    std::vector<int> clicked;
+    for (int i = 0; i < 5; ++i) {
+        ln::GameObject* b = Element("Level", {0, 0.5f}, {150.0f + 300.0f * static_cast<float>(i), 0}, {280, 180}, &content->transform());
+        b->AddComponent<ln::Button>()->onClick.AddListener([&clicked, i] { clicked.push_back(i); });
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+    Tap(0, Screen({-150, 0}));  // the first button (its centre is 150 in from the left edge)
+    EXPECT_EQ(clicked, std::vector<int>{0});
+
+    // A drag that starts on a button scrolls the strip and clicks nothing.
+    input().PointerDown(0, Screen({100, 0}));
+    Frames(1);
+    for (int x = 100; x >= -200; x -= 50) {
+        input().PointerMove(0, Screen({static_cast<float>(x), 0}));
+        Frames(1);
+    }
+    input().PointerUp(0, Screen({-200, 0}));
+    Frames(1);
+    EXPECT_EQ(clicked, std::vector<int>{0});
+    EXPECT_NEAR(crt->anchoredPosition.x, -300, 1e-3f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 300.0f / 900.0f, 1e-4f);
+    // Never past the content's edges.
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    Frames(1);
+    EXPECT_NEAR(crt->anchoredPosition.x, -900, 1e-3f);
+    input().PointerDown(0, Screen({-250, 0}));
+    input().PointerMove(0, Screen({-250 - 400, 0}));
+    input().PointerUp(0, Screen({-250 - 400, 0}));
+    Frames(1);
+    EXPECT_NEAR(crt->anchoredPosition.x, -900, 1e-3f);
+    // Now the last button sits at the right end; the first one is scrolled out of the mask and
+    // takes no hits where it would be drawn outside the viewport.
+    Tap(0, Screen({150, 0}));
+    EXPECT_EQ(clicked, (std::vector<int>{0, 4}));
+    EXPECT_EQ(engine().System<ln::EventSystem>().Raycast(Screen({-400, 0})), nullptr);
+}
+
+TEST_F(UITest, MasksClipDrawing) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1920, 1080));
+    ln::GameObject* view = Element("Viewport", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    view->GetComponent<ln::Image>()->color = ln::Color(0, 0, 1, 1);
+    view->AddComponent<ln::RectMask2D>();
+    Element("Wide", {0.5f, 0.5f}, {0, 0}, {800, 100}, &view->transform())->GetComponent<ln::Image>()->color = ln::Color::red();
+    r.DrawFrame();
+    ln::Color inside, outside;
+    ASSERT_TRUE(r.ReadPixel(960 + 50, 540, inside));
+    ASSERT_TRUE(r.ReadPixel(960 + 300, 540, outside));
+    EXPECT_GT(inside.r, 0.9f);
+    EXPECT_LT(outside.r, 0.1f);  // cut at the viewport's edge
+    view->GetComponent<ln::RectMask2D>()->SetEnabled(false);
+    r.DrawFrame();
+    ASSERT_TRUE(r.ReadPixel(960 + 300, 540, outside));
+    EXPECT_GT(outside.r, 0.9f);
 }
 
 TEST(NumberFormat, N0GroupsDigitsWithoutDecimals) {
