@@ -16,15 +16,15 @@ bool Input::GetButtonUp(std::string_view name) {
 }
 
 bool Input::GetMouseButton(int button) {
-    const Pointer* p = InputSystem::Get().FindPointer(InputSystem::kMouseId);
+    const Pointer* p = system() ? system()->FindPointer(InputSystem::kMouseId) : nullptr;
     return button == 0 && p && p->phase != PointerPhase::Ended;
 }
 bool Input::GetMouseButtonDown(int button) {
-    const Pointer* p = InputSystem::Get().FindPointer(InputSystem::kMouseId);
+    const Pointer* p = system() ? system()->FindPointer(InputSystem::kMouseId) : nullptr;
     return button == 0 && p && p->phase == PointerPhase::Began;
 }
 bool Input::GetMouseButtonUp(int button) {
-    const Pointer* p = InputSystem::Get().FindPointer(InputSystem::kMouseId);
+    const Pointer* p = system() ? system()->FindPointer(InputSystem::kMouseId) : nullptr;
     return button == 0 && p && p->phase == PointerPhase::Ended;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
 
 namespace ln {
 
@@ -133,28 +131,47 @@ void DrawList::Sort() {
 
 namespace {
 std::uint64_t g_nextDrawSequence = 1;
+std::vector<DrawSource*>& worldList() {
+    static std::vector<DrawSource*> list;
+    return list;
 }
+std::vector<DrawSource*>& overlayList() {
+    static std::vector<DrawSource*> list;
+    return list;
+}
+}  // namespace
 
 DrawSource::DrawSource() : sequence_(g_nextDrawSequence++) {}
 
 DrawSource::~DrawSource() { UnregisterDraw(); }
 
+const std::vector<DrawSource*>& DrawSource::worldSources() { return worldList(); }
+const std::vector<DrawSource*>& DrawSource::overlaySources() { return overlayList(); }
+
 void DrawSource::RegisterWorldDraw() {
-    if (slot_ != static_cast<std::size_t>(-1) || !Engine::Exists()) return;
+    if (slot_ != static_cast<std::size_t>(-1)) return;
     overlay_ = false;
-    Engine::Get().System<Renderer>().AddSource(*this);
+    slot_ = worldList().size();
+    worldList().push_back(this);
 }
 
 void DrawSource::RegisterOverlayDraw() {
-    if (slot_ != static_cast<std::size_t>(-1) || !Engine::Exists()) return;
+    if (slot_ != static_cast<std::size_t>(-1)) return;
     overlay_ = true;
-    Engine::Get().System<Renderer>().AddSource(*this);
+    slot_ = overlayList().size();
+    overlayList().push_back(this);
 }
 
 void DrawSource::UnregisterDraw() {
-    if (slot_ == static_cast<std::size_t>(-1) || !Engine::Exists()) return;
-    if (Renderer* r = Engine::Get().FindSystem<Renderer>()) r->RemoveSource(*this);
+    if (slot_ == static_cast<std::size_t>(-1)) return;
+    auto& list = overlay_ ? overlayList() : worldList();
+    const std::size_t i = slot_;
     slot_ = static_cast<std::size_t>(-1);
+    if (i >= list.size() || list[i] != this) return;
+    // Order in the list does not matter: the draw list sorts by key.
+    list[i] = list.back();
+    list[i]->slot_ = i;
+    list.pop_back();
 }
 
 }  // namespace ln

@@ -116,9 +116,10 @@ private:
 // Packs a 0..1 colour into 8-bit channels.
 void ToBytes(Color c, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::uint8_t& a);
 
-// Anything that draws: registered with the renderer (usually from OnEnable) and asked once per
-// drawn frame to append its items. World sources draw with the main camera's view; overlay
-// sources (screen canvases) in screen space.
+// Anything that draws: registered (usually from OnEnable) in the list of drawables, which the
+// renderer asks once per drawn frame to append their items. World sources draw with the main
+// camera's view; overlay sources (screen canvases) in screen space. Registering touches no engine
+// system, so it is safe anywhere (inside physics callbacks too) and works before a renderer exists.
 class DrawSource {
 public:
     DrawSource();
@@ -130,6 +131,9 @@ public:
     virtual void SubmitDraws(DrawList& list, const RenderView& view) = 0;
     // Creation order of the source, the last tie-breaker of world sorting.
     std::uint64_t drawSequence() const { return sequence_; }
+    // The registered sources (the renderer's input).
+    static const std::vector<DrawSource*>& worldSources();
+    static const std::vector<DrawSource*>& overlaySources();
 
 protected:
     // Registration helpers for components (call from OnEnable / OnDisable).
@@ -138,7 +142,6 @@ protected:
     void UnregisterDraw();
 
 private:
-    friend class Renderer;
     std::uint64_t sequence_;
     std::size_t slot_ = static_cast<std::size_t>(-1);
     bool overlay_ = false;

@@ -40,8 +40,6 @@ unsigned long long LiveRendererId() { return g_liveRenderer; }
 }  // namespace detail
 
 Renderer::~Renderer() {
-    for (DrawSource* s : world_) s->slot_ = static_cast<std::size_t>(-1);
-    for (DrawSource* s : overlay_) s->slot_ = static_cast<std::size_t>(-1);
     Close();
 }
 
@@ -153,21 +151,6 @@ Vec2 Renderer::WindowToScreen(float x, float y) const {
     return {tx, static_cast<float>(view_.viewHeight) - ty};
 }
 
-void Renderer::AddSource(DrawSource& s) {
-    auto& list = s.overlay_ ? overlay_ : world_;
-    s.slot_ = list.size();
-    list.push_back(&s);
-}
-
-void Renderer::RemoveSource(DrawSource& s) {
-    auto& list = s.overlay_ ? overlay_ : world_;
-    const std::size_t i = s.slot_;
-    if (i >= list.size() || list[i] != &s) return;
-    list[i] = list.back();
-    list[i]->slot_ = i;
-    list.pop_back();
-}
-
 void Renderer::Input() {
     // Debug shapes of the last frame stay until a new frame starts, so a screenshot taken between
     // frames shows them too.
@@ -258,12 +241,12 @@ void Renderer::DrawFrame(bool present) {
         SDL_RenderFillRect(r, &clip);
         view_.worldToTarget = view_.screenToTarget * cam->worldToScreenMatrix();
         view_.pixelsPerUnit = cam->pixelsPerUnit();
-        for (DrawSource* s : world_) s->SubmitDraws(list_, view_);
+        for (DrawSource* s : DrawSource::worldSources()) s->SubmitDraws(list_, view_);
         SubmitDebugShapes();
     } else {
         view_.pixelsPerUnit = 0;
     }
-    for (DrawSource* s : overlay_) s->SubmitDraws(list_, view_);
+    for (DrawSource* s : DrawSource::overlaySources()) s->SubmitDraws(list_, view_);
     list_.Sort();
     DrawList_();
     if (present && window_) SDL_RenderPresent(r);

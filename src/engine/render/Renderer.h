@@ -94,9 +94,6 @@ public:
     void Render() override;
 
 private:
-    friend class DrawSource;
-    void AddSource(DrawSource& s);
-    void RemoveSource(DrawSource& s);
     void UpdateView();
     void* Bind(const Texture* texture);
     void SubmitDebugShapes();
@@ -107,8 +104,6 @@ private:
     void* surface_ = nullptr;   // SDL_Surface of the headless target
     unsigned long long id_ = 0;
     RenderView view_;
-    std::vector<DrawSource*> world_;
-    std::vector<DrawSource*> overlay_;
     DrawList list_;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;

@@ -79,7 +79,6 @@ bool Canvas::IsRoot() const {
 
 void Canvas::OnEnable() {
     if (!IsRoot()) return;
-    Engine::Get().System<EventSystem>();  // pointers reach every scene that has a canvas
     registered_ = true;
     enableOrder_ = g_enableCounter++;
     roots().push_back(this);

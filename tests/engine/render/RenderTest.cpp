@@ -205,6 +205,29 @@ TEST_F(RenderTest, HeadlessFramesAreRepeatableAndTextUsesTheGlyphCache) {
     EXPECT_EQ(ln::Font::glyphsRendered(), rendered + 1);
 }
 
+TEST_F(RenderTest, DrawablesMadeBeforeTheRendererAreDrawnAndDisabledOnesAreNot) {
+    // Registering a drawable touches no engine system (safe inside physics callbacks).
+    MakeCamera();
+    auto* shape = ln::GameObject::Create("box")->AddComponent<ln::ShapeRenderer>();
+    ASSERT_EQ(engine().FindSystem<ln::Renderer>(), nullptr);
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(64, 64));
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 1u);
+    shape->SetEnabled(false);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+    shape->SetEnabled(true);
+    shape->gameObject().SetActive(false);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+    shape->gameObject().SetActive(true);
+    ln::Destroy(&shape->gameObject());
+    Frames(1);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+}
+
 TEST(TextLayout, WrapsAlignsAndSizesSpans) {
     ln::TextLayout layout;
     ln::TextSettings s;
