@@ -8,6 +8,9 @@
 // Menu navigation on navigable canvases: "up" / "down" move the selection between the
 // interactable selectables (in layout order), "confirm" submits the selected one; "back" fires
 // the onBack listeners (the game closes its panel).
+//
+// The application creates it at start-up, right after the InputSystem; a test that drives UI
+// creates it with Engine::Get().System<EventSystem>() before its first frame.
 #pragma once
 
 #include <functional>
