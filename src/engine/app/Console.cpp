@@ -231,13 +231,13 @@ Console::Status Console::Execute(std::string_view raw) {
             reply["y"] = y;
         } else if (cmd == "get" || cmd == "set") {
             const std::string path(NextWord(rest));
-            const std::string spec(NextWord(rest));
+            const std::string fieldName(NextWord(rest));
             GameObject& go = objectAt(path);
-            const auto dot = spec.find('.');
-            if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size()) fail(cmd + " needs COMPONENT.FIELD, got '" + spec + "'");
-            const std::string comp = spec.substr(0, dot), field = spec.substr(dot + 1);
+            const auto dot = fieldName.find('.');
+            if (dot == std::string::npos || dot == 0 || dot + 1 == fieldName.size()) fail(cmd + " needs COMPONENT.FIELD, got '" + fieldName + "'");
+            const std::string comp = fieldName.substr(0, dot), field = fieldName.substr(dot + 1);
             reply["path"] = path;
-            reply["field"] = spec;
+            reply["field"] = fieldName;
             Json value;
             if (cmd == "set") {
                 const std::string_view text = Trim(rest);
@@ -273,7 +273,7 @@ Console::Status Console::Execute(std::string_view raw) {
                     FieldContext ctx;
                     std::string err;
                     host_.RecordCommand(lineCopy);
-                    if (!f->set(*c, value, ctx, err)) fail(spec + ": " + err);
+                    if (!f->set(*c, value, ctx, err)) fail(fieldName + ": " + err);
                 }
                 reply["value"] = f->get(*c);
             }

@@ -38,7 +38,7 @@ public:
     // Lays the element out in its parent's rectangle (given in the parent's local space).
     void Layout(const UIRect& parentRect);
 
-    // Helpers in Unity's vocabulary.
+    // Shorthands for common set-ups.
     void SetAnchors(Vec2 min, Vec2 max) {
         anchorMin = min;
         anchorMax = max;
