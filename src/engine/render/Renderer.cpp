@@ -220,8 +220,19 @@ void Renderer::SubmitDebugShapes() {
     }
 }
 
+int Renderer::AddDrawHooks(std::function<void()> before, std::function<void()> after) {
+    hooks_.push_back({nextHook_, std::move(before), std::move(after)});
+    return nextHook_++;
+}
+
+void Renderer::RemoveDrawHooks(int id) {
+    std::erase_if(hooks_, [id](const DrawHooks& h) { return h.id == id; });
+}
+
 void Renderer::DrawFrame(bool present) {
     if (!renderer_) return;
+    for (const auto& h : hooks_)
+        if (h.before) h.before();
     UpdateView();
     SDL_Renderer* r = R(renderer_);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -249,6 +260,8 @@ void Renderer::DrawFrame(bool present) {
     for (DrawSource* s : DrawSource::overlaySources()) s->SubmitDraws(list_, view_);
     list_.Sort();
     DrawList_();
+    for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it)
+        if (it->after) it->after();
     if (present && window_) SDL_RenderPresent(r);
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,13 @@ public:
     // Fraction (0..1) of a fixed step that game time is past the last fixed tick: what drawables
     // use to place moving bodies between two physics states.
     static float interpolationAlpha();
+    // Rendering between fixed steps: `before` runs right before each drawn frame collects its
+    // items and `after` right after it is drawn (either may be empty). Physics bodies that
+    // interpolate put their transforms at the pose interpolationAlpha() of the way from the last
+    // tick's pose to this tick's in `before`, and back to the simulated pose in `after`, so the
+    // picture moves smoothly at any frame rate while the simulation keeps its 50 Hz states.
+    int AddDrawHooks(std::function<void()> before, std::function<void()> after);
+    void RemoveDrawHooks(int id);
 
     // Figures of the last drawn frame (tests and benchmarks).
     std::size_t lastCommandCount() const { return lastCommands_; }
@@ -107,6 +115,12 @@ private:
     DrawList list_;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;
+    struct DrawHooks {
+        int id;
+        std::function<void()> before, after;
+    };
+    std::vector<DrawHooks> hooks_;
+    int nextHook_ = 1;
     std::size_t lastCommands_ = 0;
     std::size_t lastBatches_ = 0;
 };

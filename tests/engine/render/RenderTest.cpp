@@ -228,6 +228,32 @@ TEST_F(RenderTest, DrawablesMadeBeforeTheRendererAreDrawnAndDisabledOnesAreNot) 
     EXPECT_EQ(r.lastCommandCount(), 0u);
 }
 
+TEST_F(RenderTest, DrawHooksPlaceBodiesBetweenTicksOnlyForTheDrawing) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(128, 72));
+    MakeCamera();
+    auto* box = ln::GameObject::Create("body")->AddComponent<ln::ShapeRenderer>();
+    box->size = {0.5f, 0.5f};
+    // A body at x = 0 last tick and x = 2 this tick, drawn between them.
+    box->transform().SetPosition({2, 0, 0});
+    float drawnAlpha = -1;
+    const int id = r.AddDrawHooks(
+        [&] {
+            drawnAlpha = ln::Renderer::interpolationAlpha();
+            box->transform().SetPosition({2 * drawnAlpha, 0, 0});
+        },
+        [&] { box->transform().SetPosition({2, 0, 0}); });
+    Frames(1);  // 1/60 s: 0.0166 of game time, before the first 0.02 s tick
+    r.DrawFrame();
+    EXPECT_NEAR(drawnAlpha, (1.0f / 60.0f) / 0.02f, 1e-4f);
+    ln::Color at;
+    const ln::Vec3 px = ln::Camera::main()->WorldToScreenPoint({2 * drawnAlpha, 0, 0});
+    ASSERT_TRUE(r.ReadPixel(static_cast<int>(px.x), 72 - static_cast<int>(px.y), at));
+    EXPECT_GT(at.r, 0.9f);  // drawn where the hook put it
+    EXPECT_EQ(box->transform().position(), ln::Vec3(2, 0, 0));  // and back to the simulated pose
+    r.RemoveDrawHooks(id);
+}
+
 TEST(TextLayout, WrapsAlignsAndSizesSpans) {
     ln::TextLayout layout;
     ln::TextSettings s;
