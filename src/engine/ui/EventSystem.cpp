@@ -280,8 +280,8 @@ void EventSystem::Input() {
     }
     if (pendingSubmit_) {
         pendingSubmit_ = false;
-        if (Selectable* s = selected_.get(); s && s->IsInteractable() && s->GetComponent<Graphic>()) {
-            Canvas* c = s->GetComponent<Graphic>()->canvas();
+        if (Selectable* s = selected_.get(); s && s->IsInteractable()) {
+            Canvas* c = RootCanvasOf(s->gameObject());
             if (c && c->navigable) s->Submit();
         }
     }
