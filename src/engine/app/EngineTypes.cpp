@@ -15,6 +15,21 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/app/SandboxController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace ln {
 
@@ -32,6 +47,21 @@ void RegisterEngineTypes() {
     Types::Register<CapsuleCollider2D>();
     Types::Register<PolygonCollider2D>();
     Types::Register<EdgeCollider2D>();
+    Types::Register<Camera>();
+    Types::Register<ShapeRenderer>();
+    Types::Register<TextMesh>();
+    Types::Register<RectTransform>();
+    Types::Register<Canvas>();
+    Types::Register<Image>();
+    Types::Register<Text>();
+    Types::Register<Button>();
+    Types::Register<Toggle>();
+    Types::Register<Slider>();
+    Types::Register<Joystick>();
+    Types::Register<EventTrigger>();
+    Types::Register<RectMask2D>();
+    Types::Register<ScrollRect>();
+    Types::Register<SandboxController>();
     Types::Register<Tilemap>();
     Types::Register<Terrain>();
     Types::Register<SceneSettings>();

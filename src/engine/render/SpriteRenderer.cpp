@@ -1,7 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/data/Assets.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCodec.h"
+#include "engine/render/Texture.h"
 
 namespace ln {
 
@@ -26,11 +28,55 @@ bool SpriteRenderer::SetSprite(std::string_view name) {
     return true;
 }
 
-int SpriteRenderer::sortingLayerIndex() const {
-    if (sortingLayerName == "Background") return 0;
-    if (sortingLayerName == "Foreground") return 2;
-    if (sortingLayerName == "UI") return 3;
+int SpriteRenderer::sortingLayerIndex() const { return SortingLayerIndex(sortingLayerName); }
+
+int SpriteRenderer::SortingLayerIndex(std::string_view name) {
+    if (name == "Background") return 0;
+    if (name == "Foreground") return 2;
+    if (name == "UI") return 3;
     return 1;
+}
+
+namespace {
+// Local corners of a sprite around its pivot, in world units, mirrored by the flip flags.
+void LocalCorners(const Sprite& s, bool flipX, bool flipY, Vec2 out[4]) {
+    const Vec2 size = s.size();
+    float x0 = -s.pivot.x * size.x, x1 = (1.0f - s.pivot.x) * size.x;
+    float y0 = -s.pivot.y * size.y, y1 = (1.0f - s.pivot.y) * size.y;
+    if (flipX) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    out[0] = {x0, y0};
+    out[1] = {x1, y0};
+    out[2] = {x1, y1};
+    out[3] = {x0, y1};
+}
+}  // namespace
+
+bool SpriteRenderer::GetWorldCorners(Vec2 out[4]) const {
+    if (!sprite) return false;
+    LocalCorners(*sprite, flipX, flipY, out);
+    const Affine2D m = transform().localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) out[i] = m.Apply(Vec3(out[i]));
+    return true;
+}
+
+void SpriteRenderer::SubmitDraws(DrawList& list, const RenderView& view) {
+    if (!sprite || !sprite->atlas || color.a <= 0.0f) return;
+    const Texture* tex = Renderer::AtlasTexture(*sprite->atlas);
+    Vec2 corners[4];
+    LocalCorners(*sprite, flipX, flipY, corners);
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const float u0 = static_cast<float>(sprite->rect.x) / tw, u1 = static_cast<float>(sprite->rect.x + sprite->rect.w) / tw;
+    const float v0 = static_cast<float>(sprite->rect.y) / th, v1 = static_cast<float>(sprite->rect.y + sprite->rect.h) / th;
+    const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    list.SetKey(sortingLayerIndex(), sortingOrder, drawSequence());
+    list.AddQuad(tex, view.worldToTarget * transform().localToWorldMatrix(), corners, uvs, color);
 }
 
 }  // namespace ln

@@ -7,11 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace ln {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public DrawSource {
     LN_TYPE(SpriteRenderer, Component)
 
 public:
@@ -28,6 +29,16 @@ public:
     // Sets the sprite by name; false (sprite unchanged) when no atlas has it.
     bool SetSprite(std::string_view name);
     int sortingLayerIndex() const;
+    // Index of a sorting layer name (the order above; unknown names sort as "Default").
+    static int SortingLayerIndex(std::string_view name);
+
+    // World-space corners of the drawn sprite (bottom-left, bottom-right, top-right, top-left),
+    // flips and negative scales applied. False when there is no sprite.
+    bool GetWorldCorners(Vec2 out[4]) const;
+
+    void OnEnable() override { RegisterWorldDraw(); }
+    void OnDisable() override { UnregisterDraw(); }
+    void SubmitDraws(DrawList& list, const RenderView& view) override;
 };
 
 }  // namespace ln

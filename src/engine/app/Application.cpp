@@ -1,0 +1,422 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/Console.h"
+#include "engine/app/EngineTypes.h"
+#include "engine/app/SandboxController.h"
+#include "engine/app/Settings.h"
+#include "engine/core/DebugDraw.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace ln {
+namespace {
+
+struct AppState {
+    bool quit = false;
+    bool headless = false;
+    bool muted = false;
+    bool focused = true;
+    std::string profileDir;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
+    int nextId = 1;
+};
+
+AppState& app() {
+    static AppState s;
+    return s;
+}
+
+std::atomic<bool> g_signalled{false};
+extern "C" void OnSignal(int) { g_signalled = true; }
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+// Drives frames for the console and the main loop: recording, replay, window events, real time.
+class Loop : public ConsoleHost {
+public:
+    Engine* engine = nullptr;
+    Console* console = nullptr;
+    InputRecording* recording = nullptr;
+    InputReplay* replay = nullptr;
+    bool window = false;
+    std::vector<SDL_GameController*> pads;
+
+    void RunFrames(long long n) override {
+        for (long long i = 0; i < n && !Stopped(); ++i) RunFrame();
+    }
+
+    void RunSeconds(double s) override {
+        if (!window) {
+            RunFrames(std::llround(s * 60.0));
+            return;
+        }
+        const double end = Time::unscaledTimeAsDouble() + s;
+        while (Time::unscaledTimeAsDouble() + 1e-9 < end && !Stopped()) RunFrame();
+    }
+
+    bool Screenshot(const std::string& path, std::string& err) override {
+        return Renderer::Get().SaveScreenshot(path, &err);
+    }
+
+    void RecordCommand(const std::string& line) override {
+        if (recording) recording->AddCommand(line);
+    }
+
+    bool Stopped() const { return app().quit || g_signalled; }
+    bool stopRequested() const override { return Stopped(); }
+
+    void RunFrame() {
+        const long long f = Time::frameCount() + 1;
+        double dt = kHeadlessFrame;
+        if (window) {
+            PumpEvents();
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last_).count();
+            last_ = now;
+            if (first_) {
+                dt = kHeadlessFrame;
+                first_ = false;
+            }
+        }
+        if (replay) {
+            dt = replay->DeltaFor(f);
+            if (const InputReplay::Frame* rf = replay->Find(f))
+                for (const auto& c : rf->commands) console->Replay(c);
+        }
+        if (recording) recording->BeginFrame(f, dt);
+        engine->Frame(dt);
+        if (recording) recording->EndFrame();
+    }
+
+    void PumpEvents() {
+        InputSystem& in = InputSystem::Get();
+        Renderer& r = Renderer::Get();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: app().quit = true; break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F1) DebugDraw::Toggle();
+                    in.KeyDown(SDL_GetScancodeName(e.key.keysym.scancode));
+                    break;
+                case SDL_KEYUP: in.KeyUp(SDL_GetScancodeName(e.key.keysym.scancode)); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    // Touches also arrive as fingers; their mouse copies are ignored.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    if (e.type == SDL_MOUSEBUTTONDOWN) in.PointerDown(InputSystem::kMouseId, r.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    else in.PointerUp(InputSystem::kMouseId, r.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    break;
+                case SDL_MOUSEMOTION: {
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    const Vec2 p = r.WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    if (e.motion.state & SDL_BUTTON_LMASK) in.PointerMove(InputSystem::kMouseId, p);
+                    else in.MouseMove(p);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int ww = 1, wh = 1;
+                    if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &ww, &wh);
+                    else if (SDL_Window* focus = SDL_GetKeyboardFocus()) SDL_GetWindowSize(focus, &ww, &wh);
+                    const Vec2 p = r.WindowToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                    if (e.type == SDL_FINGERDOWN) {
+                        const int id = in.AcquireTouchId(e.tfinger.touchId, e.tfinger.fingerId);
+                        if (id >= 0) in.PointerDown(id, p);
+                    } else {
+                        const int id = in.FindTouchId(e.tfinger.touchId, e.tfinger.fingerId);
+                        if (id < 0) break;
+                        if (e.type == SDL_FINGERMOTION) in.PointerMove(id, p);
+                        else {
+                            in.PointerUp(id, p);
+                            in.ReleaseTouchId(e.tfinger.touchId, e.tfinger.fingerId);
+                        }
+                    }
+                    break;
+                }
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) pads.push_back(c);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    for (auto it = pads.begin(); it != pads.end(); ++it)
+                        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+                            SDL_GameControllerClose(*it);
+                            pads.erase(it);
+                            break;
+                        }
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    if (const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                        in.GamepadButton(n, e.type == SDL_CONTROLLERBUTTONDOWN);
+                    break;
+                case SDL_CONTROLLERAXISMOTION:
+                    if (const char* n = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
+                        in.GamepadAxis(n, static_cast<float>(e.caxis.value) / 32767.0f);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_DIDENTERBACKGROUND: Application::NotifyFocus(false); break;
+                case SDL_APP_DIDENTERFOREGROUND: Application::NotifyFocus(true); break;
+                default: break;
+            }
+        }
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool first_ = true;
+};
+
+std::string DefaultAssets() {
+    namespace fs = std::filesystem;
+    if (char* base = SDL_GetBasePath()) {
+        const fs::path p = fs::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(p / "sprites", ec)) return p.string();
+    }
+    return LN_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+void Application::Quit() { app().quit = true; }
+bool Application::quitRequested() { return app().quit; }
+bool Application::isHeadless() { return app().headless; }
+bool Application::muted() { return app().muted; }
+bool Application::isFocused() { return app().focused; }
+const std::string& Application::profileDir() { return app().profileDir; }
+void Application::SetHeadless(bool h) { app().headless = h; }
+void Application::SetMuted(bool m) { app().muted = m; }
+void Application::SetProfileDir(std::string dir) { app().profileDir = std::move(dir); }
+void Application::ResetQuit() { app().quit = false; }
+
+void Application::NotifyFocus(bool focused) {
+    if (app().focused == focused) return;
+    app().focused = focused;
+    // Going away is where a phone may kill the process: keep the profile safe first.
+    if (!focused) Prefs::Save();
+    if (!Settings::pauseOnFocusLoss()) return;
+    const auto copy = app().pauseListeners;
+    for (const auto& [id, fn] : copy) fn(!focused);
+}
+
+int Application::AddPauseListener(std::function<void(bool)> l) {
+    app().pauseListeners.emplace_back(app().nextId, std::move(l));
+    return app().nextId++;
+}
+
+void Application::RemovePauseListener(int id) {
+    std::erase_if(app().pauseListeners, [id](const auto& p) { return p.first == id; });
+}
+
+int RunApplication(int argc, char** argv, const GameHooks& hooks) {
+    namespace fs = std::filesystem;
+    CommandLine opt;
+    std::string err;
+    if (!ParseCommandLine(argc, argv, opt, err)) {
+        std::fprintf(stderr, "lantern-ninja: %s\n", err.c_str());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(CommandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    InputReplay replay;
+    if (!opt.replay.empty() && !replay.Load(opt.replay, err)) {
+        std::fprintf(stderr, "lantern-ninja: --replay: %s\n", err.c_str());
+        return 2;
+    }
+
+    app() = AppState{};
+    Application::SetHeadless(opt.headless);
+    Application::SetMuted(opt.mute);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    const bool window = !opt.headless;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(window ? (SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) : 0) != 0) {
+        std::fprintf(stderr, "lantern-ninja: the platform layer does not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+
+    // Where the player's data lives.
+    std::string dir = opt.profileDir;
+    if (dir.empty()) {
+        if (char* p = SDL_GetPrefPath("LanternNinja", "lantern-ninja")) {
+            dir = p;
+            SDL_free(p);
+        }
+    }
+    std::unique_ptr<PrefsStore> store;
+    if (!dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (!Log::SetFile((fs::path(dir) / "lantern-ninja.log").string()))
+            std::fprintf(stderr, "lantern-ninja: the log file in '%s' cannot be written\n", dir.c_str());
+        store = PrefsStore::Open((fs::path(dir) / "profile.db").string(), err);
+        if (!store) Log::Error("the profile cannot be opened (" + err + "); this run keeps it in memory");
+        else Application::SetProfileDir(dir);
+    }
+    Prefs::Use(store ? std::move(store) : PrefsStore::InMemory());
+
+    Assets::SetRoot(opt.assets.empty() ? DefaultAssets() : opt.assets);
+    if (!opt.font.empty() || !opt.boldFont.empty())
+        Font::SetPaths(opt.font.empty() ? Font::path(FontStyle::Normal) : opt.font,
+                       opt.boldFont.empty() ? Font::path(FontStyle::Bold) : opt.boldFont);
+
+    std::uint64_t seed = 0;
+    if (opt.hasSeed) seed = opt.seed;
+    else if (!opt.replay.empty() && replay.header().contains("seed") && replay.header()["seed"].is_number_unsigned())
+        seed = replay.header()["seed"].get<std::uint64_t>();
+    else seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    Log::Line("seed " + std::to_string(seed));
+
+    int status = 0;
+    {
+        Engine engine;
+        RegisterEngineTypes();
+        if (hooks.registerTypes) hooks.registerTypes();
+        SceneManager::Register("Sandbox", BuildSandboxScene);
+        if (hooks.registerScenes) hooks.registerScenes();
+
+        // Systems in frame order: input first, then the UI's event routing, then drawing.
+        engine.System<InputSystem>();
+        engine.System<EventSystem>();
+        Renderer& renderer = engine.System<Renderer>();
+        int w = opt.windowWidth, h = opt.windowHeight;
+        if (!opt.hasWindow && replay.header().contains("view") && replay.header()["view"].is_array() && replay.header()["view"].size() == 2) {
+            w = replay.header()["view"][0].get<int>();
+            h = replay.header()["view"][1].get<int>();
+        }
+        bool opened = false;
+        if (window) {
+            WindowOptions wo;
+            wo.title = hooks.title;
+            wo.width = w;
+            wo.height = h;
+            wo.fullscreen = opt.fullscreen;
+            opened = renderer.OpenWindow(wo, &err);
+        } else {
+            opened = renderer.OpenHeadless(w, h, &err);
+        }
+        if (!opened) {
+            std::fprintf(stderr, "lantern-ninja: %s\n", err.c_str());
+            status = 1;
+        }
+
+        const std::string sceneName = !opt.scene.empty() ? opt.scene : (!hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox");
+        Loop loop;
+        loop.engine = &engine;
+        loop.window = window;
+        InputRecording recording;
+        if (status == 0 && !opt.record.empty()) {
+            const nlohmann::json header = {{"recording", "lantern-ninja"}, {"version", 1}, {"seed", seed},
+                                           {"scene", sceneName}, {"view", {Screen::width(), Screen::height()}}};
+            if (!recording.Open(opt.record, header, err)) {
+                std::fprintf(stderr, "lantern-ninja: --record: %s\n", err.c_str());
+                status = 2;
+            } else {
+                loop.recording = &recording;
+                InputSystem::Get().SetRecording(&recording);
+            }
+        }
+        if (!opt.replay.empty()) {
+            loop.replay = &replay;
+            InputSystem::Get().SetReplay(&replay);
+        }
+        Console console(loop, [](const std::string& line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        });
+        loop.console = &console;
+
+        if (status == 0) {
+            std::string loadErr;
+            if (!SceneManager::LoadSceneNow(sceneName, &loadErr)) {
+                std::fprintf(stderr, "lantern-ninja: %s\n", loadErr.c_str());
+                status = 1;
+            }
+        }
+        if (status == 0) {
+            loop.RunFrame();  // the first scene's first frame
+            bool scripted = false;
+            if (!opt.exec.empty()) {
+                scripted = true;
+                Console::Status s = Console::Status::Continue;
+                if (opt.exec == "-") {
+                    s = console.Run(std::cin);
+                } else {
+                    std::ifstream file(opt.exec);
+                    s = console.Run(file);
+                }
+                if (s == Console::Status::Failed) status = 1;
+                if (s == Console::Status::Quit) app().quit = true;
+            }
+            if (status == 0 && !loop.Stopped()) {
+                if (opt.frames >= 0) loop.RunFrames(opt.frames);
+                else if (opt.seconds >= 0) loop.RunSeconds(opt.seconds);
+                else if (!opt.replay.empty() && replay.endFrame() >= 0 && !scripted)
+                    loop.RunFrames(replay.endFrame() - Time::frameCount());
+                else if (window)
+                    while (!loop.Stopped()) loop.RunFrame();
+            }
+            if (status == 0 && !opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot, &err)) {
+                std::fprintf(stderr, "lantern-ninja: --screenshot: %s\n", err.c_str());
+                status = 1;
+            }
+        }
+        InputSystem::Get().SetRecording(nullptr);
+        InputSystem::Get().SetReplay(nullptr);
+        recording.Close(Time::frameCount());
+        // A clean quit: the whole profile in one transaction.
+        std::string saveErr;
+        if (!Prefs::store().Save(&saveErr)) Log::Error("the profile was not saved: " + saveErr);
+        for (SDL_GameController* c : loop.pads) SDL_GameControllerClose(c);
+    }
+    Font::ReleaseAll();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    Log::SetFile("");
+    return status;
+}
+
+}  // namespace ln

@@ -1,0 +1,67 @@
+// Fonts: the system DejaVu faces (regular and bold; the paths are a setting), opened once per
+// pixel size. Each glyph is rendered once into a shared page texture and reused by every text
+// that shows it, so changing text (a counter counting up) costs no glyph rendering after warm-up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace ln {
+
+class Texture;
+
+enum class FontStyle { Normal = 0, Bold = 1 };
+
+struct Glyph {
+    const Texture* page = nullptr;  // null for blank glyphs (spaces)
+    PixelRect rect;                 // the glyph's cell in the page; the cell's top is the font's ascent line
+    int advance = 0;                // pixels to the next glyph
+};
+
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The font of that style and pixel size (clamped to 4..512), opened on first use. Null when
+    // the font file cannot be opened (logged once).
+    static Font* Get(FontStyle style, int pixelSize);
+    // The font files; defaults: /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf and
+    // DejaVuSans-Bold.ttf. Changing them forgets the opened fonts.
+    static void SetPaths(std::string regular, std::string bold);
+    static const std::string& path(FontStyle style);
+    // Closes every font and drops the glyph pages (tests; the end of the run).
+    static void ReleaseAll();
+    // Number of glyphs rendered so far (tests and benchmarks check the cache works).
+    static std::uint64_t glyphsRendered();
+
+    int pixelSize() const { return pixelSize_; }
+    int ascent() const { return ascent_; }
+    int descent() const { return descent_; }  // negative
+    int height() const { return height_; }
+    int lineSkip() const { return lineSkip_; }
+    const Glyph& GetGlyph(char32_t codepoint);
+    int Kerning(char32_t previous, char32_t codepoint) const;
+
+private:
+    Font() = default;
+    bool Pack(int w, int h, PixelRect& out, Texture*& page);
+
+    void* font_ = nullptr;  // TTF_Font
+    int pixelSize_ = 0;
+    int ascent_ = 0, descent_ = 0, height_ = 0, lineSkip_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+};
+
+// Decodes one UTF-8 code point at text[i] and advances i (a bad byte reads as U+FFFD).
+char32_t DecodeUtf8(const std::string& text, std::size_t& i);
+
+}  // namespace ln

@@ -1,0 +1,425 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/DebugDraw.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace ln {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color), "DrawVertex colour offset");
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex uv offset");
+
+namespace {
+unsigned long long g_liveRenderer = 0;
+unsigned long long g_nextRendererId = 1;
+
+SDL_Renderer* R(void* p) { return static_cast<SDL_Renderer*>(p); }
+
+void SetColor(SDL_Renderer* r, Color c) {
+    std::uint8_t cr, cg, cb, ca;
+    ToBytes(c, cr, cg, cb, ca);
+    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+}
+}  // namespace
+
+namespace detail {
+unsigned long long LiveRendererId() { return g_liveRenderer; }
+}  // namespace detail
+
+Renderer::~Renderer() {
+    Close();
+}
+
+bool Renderer::OpenHeadless(int width, int height, std::string* err) {
+    Close();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        if (err) *err = std::string("cannot create the offscreen image: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        if (err) *err = std::string("cannot create the software renderer: ") + SDL_GetError();
+        return false;
+    }
+    surface_ = s;
+    renderer_ = r;
+    id_ = g_nextRendererId++;
+    g_liveRenderer = id_;
+    drawEveryFrame = false;
+    UpdateView();
+    return true;
+}
+
+bool Renderer::OpenWindow(const WindowOptions& o, std::string* err) {
+    Close();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!w) {
+        if (err) *err = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        SDL_DestroyWindow(w);
+        if (err) *err = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    window_ = w;
+    renderer_ = r;
+    id_ = g_nextRendererId++;
+    g_liveRenderer = id_;
+    drawEveryFrame = true;
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
+    UpdateView();
+    return true;
+}
+
+void Renderer::Close() {
+    if (renderer_) SDL_DestroyRenderer(R(renderer_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
+    if (g_liveRenderer == id_) g_liveRenderer = 0;
+    renderer_ = window_ = surface_ = nullptr;
+}
+
+void Renderer::Resize(int width, int height) {
+    if (surface_) {
+        OpenHeadless(width, height);
+        return;
+    }
+    UpdateView();
+}
+
+void Renderer::UpdateView() {
+    int tw = Screen::width(), th = Screen::height();
+    if (surface_) {
+        tw = static_cast<SDL_Surface*>(surface_)->w;
+        th = static_cast<SDL_Surface*>(surface_)->h;
+    } else if (renderer_) {
+        SDL_GetRendererOutputSize(R(renderer_), &tw, &th);
+    }
+    RenderView& v = view_;
+    v.targetWidth = tw;
+    v.targetHeight = th;
+    const float aspect = static_cast<float>(tw) / static_cast<float>(std::max(1, th));
+    v.viewX = 0;
+    v.viewY = 0;
+    v.viewWidth = tw;
+    v.viewHeight = th;
+    if (aspect > maxAspect) {
+        v.viewWidth = static_cast<int>(std::lround(static_cast<float>(th) * maxAspect));
+        v.viewX = (tw - v.viewWidth) / 2;
+    } else if (aspect < minAspect) {
+        v.viewHeight = static_cast<int>(std::lround(static_cast<float>(tw) / minAspect));
+        v.viewY = (th - v.viewHeight) / 2;
+    }
+    Screen::SetSize(v.viewWidth, v.viewHeight);
+    v.screenToTarget = Affine2D{};
+    v.screenToTarget.d = -1;
+    v.screenToTarget.tx = static_cast<float>(v.viewX);
+    v.screenToTarget.ty = static_cast<float>(v.viewY + v.viewHeight);
+}
+
+Vec2 Renderer::WindowToScreen(float x, float y) const {
+    float sx = 1, sy = 1;
+    if (window_) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
+        sx = static_cast<float>(view_.targetWidth) / static_cast<float>(std::max(1, ww));
+        sy = static_cast<float>(view_.targetHeight) / static_cast<float>(std::max(1, wh));
+    }
+    const float tx = x * sx - static_cast<float>(view_.viewX);
+    const float ty = y * sy - static_cast<float>(view_.viewY);
+    return {tx, static_cast<float>(view_.viewHeight) - ty};
+}
+
+void Renderer::Input() {
+    // Debug shapes of the last frame stay until a new frame starts, so a screenshot taken between
+    // frames shows them too.
+    DebugDraw::Clear();
+}
+
+void Renderer::Render() {
+    if (renderer_ && drawEveryFrame) DrawFrame(true);
+}
+
+float Renderer::interpolationAlpha() {
+    if (!Engine::Exists()) return 0.0f;
+    const TimeState& t = Engine::Get().time();
+    const double a = (t.time - t.fixedTime) / TimeState::kFixedDelta;
+    return static_cast<float>(a < 0 ? 0 : (a > 1 ? 1 : a));
+}
+
+const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
+    if (!atlas.texture) {
+        std::string err;
+        std::shared_ptr<Texture> t(Texture::Load(atlas.imagePath, err));
+        if (!t) {
+            Log::Error("atlas '" + atlas.name + "': " + err);
+            t = std::shared_ptr<Texture>(Texture::Blank(1, 1));
+        }
+        atlas.texture = t;
+    }
+    return static_cast<const Texture*>(atlas.texture.get());
+}
+
+void* Renderer::Bind(const Texture* texture) {
+    if (!texture) return nullptr;
+    auto* t = const_cast<Texture*>(texture);  // the GPU copy is a cache of the const image
+    SDL_Surface* px = static_cast<SDL_Surface*>(t->pixels_);
+    if (!px) return nullptr;
+    if (!t->native_ || t->rendererId_ != id_) {
+        SDL_Texture* tex = SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+        if (!tex) {
+            Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        t->native_ = tex;
+        t->rendererId_ = id_;
+        t->dirty_ = true;
+    }
+    if (t->dirty_) {
+        SDL_UpdateTexture(static_cast<SDL_Texture*>(t->native_), nullptr, px->pixels, px->pitch);
+        t->dirty_ = false;
+    }
+    return t->native_;
+}
+
+void Renderer::SubmitDebugShapes() {
+    if (!DebugDraw::enabled() || view_.pixelsPerUnit <= 0) return;
+    list_.SetKey(BucketOf::kDebug, 0, 0);
+    for (const auto& l : DebugDraw::lines()) list_.AddLine(view_.worldToTarget, l.a, l.b, 2.0f, l.color);
+    constexpr int kSegments = 32;
+    for (const auto& c : DebugDraw::circles()) {
+        Vec2 prev = c.center + Vec2(c.radius, 0);
+        for (int i = 1; i <= kSegments; ++i) {
+            const float a = static_cast<float>(i) * 2.0f * Mathf::PI / kSegments;
+            const Vec2 p = c.center + Vec2(std::cos(a), std::sin(a)) * c.radius;
+            list_.AddLine(view_.worldToTarget, prev, p, 2.0f, c.color);
+            prev = p;
+        }
+    }
+}
+
+int Renderer::AddDrawHooks(std::function<void()> before, std::function<void()> after) {
+    hooks_.push_back({nextHook_, std::move(before), std::move(after)});
+    return nextHook_++;
+}
+
+void Renderer::RemoveDrawHooks(int id) {
+    std::erase_if(hooks_, [id](const DrawHooks& h) { return h.id == id; });
+}
+
+void Renderer::DrawFrame(bool present) {
+    if (!renderer_) return;
+    for (const auto& h : hooks_)
+        if (h.before) h.before();
+    UpdateView();
+    SDL_Renderer* r = R(renderer_);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r, nullptr);
+    SetColor(r, barColor);
+    SDL_RenderClear(r);
+    const SDL_Rect clip{view_.viewX, view_.viewY, view_.viewWidth, view_.viewHeight};
+    SDL_RenderSetClipRect(r, &clip);
+
+    list_.Clear();
+    list_.SetCullRect(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                      static_cast<float>(clip.y + clip.h));
+    const Camera* cam = Camera::main();
+    view_.camera = cam;
+    if (cam) {
+        SetColor(r, cam->backgroundColor);
+        SDL_RenderFillRect(r, &clip);
+        view_.worldToTarget = view_.screenToTarget * cam->worldToScreenMatrix();
+        view_.pixelsPerUnit = cam->pixelsPerUnit();
+        for (DrawSource* s : DrawSource::worldSources()) s->SubmitDraws(list_, view_);
+        SubmitDebugShapes();
+    } else {
+        view_.pixelsPerUnit = 0;
+    }
+    for (DrawSource* s : DrawSource::overlaySources()) s->SubmitDraws(list_, view_);
+    list_.Sort();
+    DrawList_();
+    for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it)
+        if (it->after) it->after();
+    if (present && window_) SDL_RenderPresent(r);
+}
+
+namespace {
+
+// An unrotated rectangle with one colour: drawn as a (possibly mirrored) copy, which the software
+// renderer does many times faster than two textured triangles. Same picture, same order.
+struct AlignedQuad {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+};
+
+bool AsAlignedQuad(const DrawCommand& c, const DrawVertex* v, const int* idx, const Texture* tex, int tw, int th, AlignedQuad& q) {
+    if (c.vertexCount != 4 || c.indexCount != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        if (idx[k] != kQuad[k]) return false;
+    const DrawVertex &a = v[0], &b = v[1], &cc = v[2], &d = v[3];
+    if (a.y != b.y || cc.y != d.y || a.x != d.x || b.x != cc.x) return false;
+    for (int k = 1; k < 4; ++k)
+        if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
+    q.color = {a.r, a.g, a.b, a.a};
+    q.dst = {std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(b.x - a.x), std::fabs(d.y - a.y)};
+    q.flip = SDL_FLIP_NONE;
+    if (!tex) return true;
+    if (a.u != d.u || b.u != cc.u || a.v != b.v || cc.v != d.v) return false;
+    // Texture coordinates at the left and top edges of the destination.
+    const float uL = a.x <= b.x ? a.u : b.u, uR = a.x <= b.x ? b.u : a.u;
+    const float vT = d.y <= a.y ? d.v : a.v, vB = d.y <= a.y ? a.v : d.v;
+    int flip = SDL_FLIP_NONE;
+    if (uL > uR) flip |= SDL_FLIP_HORIZONTAL;
+    if (vT > vB) flip |= SDL_FLIP_VERTICAL;
+    q.flip = static_cast<SDL_RendererFlip>(flip);
+    const float u0 = std::min(uL, uR) * static_cast<float>(tw), u1 = std::max(uL, uR) * static_cast<float>(tw);
+    const float v0 = std::min(vT, vB) * static_cast<float>(th), v1 = std::max(vT, vB) * static_cast<float>(th);
+    q.src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+             static_cast<int>(std::lround(v1 - v0))};
+    return q.src.w > 0 && q.src.h > 0;
+}
+
+}  // namespace
+
+void Renderer::DrawList_() {
+    SDL_Renderer* r = R(renderer_);
+    const auto& cmds = list_.commands();
+    const auto& verts = list_.vertices();
+    const auto& idx = list_.indices();
+    lastCommands_ = cmds.size();
+    lastBatches_ = 0;
+    const Texture* batchTexture = nullptr;
+    auto flush = [&] {
+        if (batchVertices_.empty()) return;
+        SDL_Texture* t = static_cast<SDL_Texture*>(Bind(batchTexture));
+        if (!batchTexture || t)
+            SDL_RenderGeometry(r, t, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                               static_cast<int>(batchVertices_.size()), batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++lastBatches_;
+        batchVertices_.clear();
+        batchIndices_.clear();
+    };
+    batchVertices_.clear();
+    batchIndices_.clear();
+    const SDL_Rect viewClip{view_.viewX, view_.viewY, view_.viewWidth, view_.viewHeight};
+    int clip[4] = {0, 0, -1, 0};
+    for (const DrawCommand& c : cmds) {
+        if (c.clipW != clip[2] || (c.clipW >= 0 && (c.clipX != clip[0] || c.clipY != clip[1] || c.clipH != clip[3]))) {
+            flush();
+            clip[0] = c.clipX;
+            clip[1] = c.clipY;
+            clip[2] = c.clipW;
+            clip[3] = c.clipH;
+            SDL_Rect want = viewClip;
+            if (c.clipW >= 0) {
+                const SDL_Rect mask{c.clipX, c.clipY, c.clipW, c.clipH};
+                if (!SDL_IntersectRect(&viewClip, &mask, &want)) want = {0, 0, 0, 0};
+            }
+            if (want.w <= 0 || want.h <= 0) {
+                // Nothing of it shows; SDL treats an empty clip as none, so skip drawing instead.
+                clip[2] = -2;
+            } else {
+                SDL_RenderSetClipRect(r, &want);
+            }
+        }
+        if (clip[2] == -2) continue;
+        const DrawVertex* v = verts.data() + c.firstVertex;
+        const int* ix = idx.data() + c.firstIndex;
+        const int tw = c.texture ? c.texture->width() : 0, th = c.texture ? c.texture->height() : 0;
+        AlignedQuad q;
+        if (AsAlignedQuad(c, v, ix, c.texture, tw, th, q)) {
+            flush();
+            if (!c.texture) {
+                SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_RenderFillRectF(r, &q.dst);
+            } else if (auto* t = static_cast<SDL_Texture*>(Bind(c.texture))) {
+                SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+                SDL_SetTextureAlphaMod(t, q.color.a);
+                SDL_RenderCopyExF(r, t, &q.src, &q.dst, 0.0, nullptr, q.flip);
+                // Triangles multiply by the texture's modulation too: leave it neutral.
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+            }
+            ++lastBatches_;
+            continue;
+        }
+        if (c.texture != batchTexture) {
+            flush();
+            batchTexture = c.texture;
+        }
+        const int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), v, v + c.vertexCount);
+        for (std::uint32_t k = 0; k < c.indexCount; ++k) batchIndices_.push_back(base + ix[k]);
+    }
+    flush();
+    SDL_RenderSetClipRect(r, &viewClip);
+}
+
+bool Renderer::ReadPixel(int x, int y, Color& out) const {
+    if (!renderer_ || x < 0 || y < 0 || x >= view_.targetWidth || y >= view_.targetHeight) return false;
+    Uint32 px = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(R(renderer_), &r, SDL_PIXELFORMAT_RGBA32, &px, 4) != 0) return false;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&px);
+    out = Color(b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f);
+    return true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* err) {
+    if (!renderer_) {
+        if (err) *err = "no render target is open";
+        return false;
+    }
+    DrawFrame(false);
+    SDL_Surface* out = nullptr;
+    bool own = false;
+    if (surface_) {
+        out = static_cast<SDL_Surface*>(surface_);
+    } else {
+        out = SDL_CreateRGBSurfaceWithFormat(0, view_.targetWidth, view_.targetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        own = true;
+        if (!out || SDL_RenderReadPixels(R(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+            if (out) SDL_FreeSurface(out);
+            if (err) *err = std::string("cannot read the frame: ") + SDL_GetError();
+            return false;
+        }
+    }
+    // The offscreen image has no meaningful alpha; write it opaque.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_RGB24, 0);
+    if (own) SDL_FreeSurface(out);
+    const int rc = rgb ? IMG_SavePNG(rgb, path.c_str()) : -1;
+    if (rgb) SDL_FreeSurface(rgb);
+    if (window_) SDL_RenderPresent(R(renderer_));
+    if (rc != 0) {
+        if (err) *err = path + ": cannot be written (" + IMG_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ln

@@ -1,0 +1,203 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
+
+namespace ln {
+namespace {
+std::vector<Canvas*>& roots() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+std::uint64_t g_enableCounter = 1;
+
+// Insertion sort by sort order, then enabling order: a handful of canvases, nearly always in
+// order already, and no temporary buffer (std::stable_sort allocates).
+void SortRoots(std::vector<Canvas*>& list, std::uint64_t (*order)(const Canvas*)) {
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0; --j) {
+            Canvas* a = list[j - 1];
+            Canvas* b = list[j];
+            const bool after = a->sortingOrder > b->sortingOrder || (a->sortingOrder == b->sortingOrder && order(a) > order(b));
+            if (!after) break;
+            std::swap(list[j - 1], list[j]);
+        }
+}
+}  // namespace
+
+float Canvas::minTouchSizeDp = 48.0f;
+
+LN_DEFINE_TYPE(Canvas)
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("navigable", &Canvas::navigable);
+}
+
+float Canvas::scaleFactor() const {
+    const float w = static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x);
+    const float h = static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y);
+    const float m = Mathf::Clamp01(matchWidthOrHeight);
+    // A blend in log space: halving one side and doubling the other keeps the scale at 1.
+    return std::exp2(std::log2(w) * (1.0f - m) + std::log2(h) * m);
+}
+
+Vec2 Canvas::size() const {
+    const float s = scaleFactor();
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+UIRect Canvas::rect() const {
+    const Vec2 sz = size();
+    return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
+    const float s = scaleFactor();
+    return {(p.x - static_cast<float>(Screen::width()) * 0.5f) / s, (p.y - static_cast<float>(Screen::height()) * 0.5f) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    const float s = scaleFactor();
+    return {p.x * s + static_cast<float>(Screen::width()) * 0.5f, p.y * s + static_cast<float>(Screen::height()) * 0.5f};
+}
+
+bool Canvas::IsRoot() const {
+    const Transform* p = transform().parent();
+    return !p || !p->gameObject().GetComponentInParent<Canvas>();
+}
+
+void Canvas::OnEnable() {
+    if (!IsRoot()) return;
+    registered_ = true;
+    enableOrder_ = g_enableCounter++;
+    roots().push_back(this);
+    SortRoots(roots(), [](const Canvas* c) { return c->enableOrder_; });
+    RegisterOverlayDraw();
+}
+
+void Canvas::OnDisable() {
+    if (!registered_) return;
+    registered_ = false;
+    std::erase(roots(), this);
+    UnregisterDraw();
+    graphics_.clear();
+    selectables_.clear();
+}
+
+const std::vector<Canvas*>& Canvas::rootCanvases() {
+    // Sort orders may change at run time; keep the list ordered (cheap: a handful of canvases).
+    SortRoots(roots(), [](const Canvas* c) { return c->enableOrder_; });
+    return roots();
+}
+
+void Canvas::Layout() {
+    graphics_.clear();
+    selectables_.clear();
+    Visit(transform(), Affine2D{}, rect(), true, nullptr);
+}
+
+void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip) {
+    GameObject& go = t.gameObject();
+    UIRect r = parentRect;
+    Affine2D m;
+    if (isRoot) {
+        r = rect();
+    } else {
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            rt->Layout(parentRect);
+            r = rt->rect();
+        } else {
+            const Vec3 lp = t.localPosition();
+            r.x -= lp.x;
+            r.y -= lp.y;
+        }
+        m = parentMatrix * Affine2D::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    }
+    bool touchTarget = false;
+    for (const auto& c : go.components()) {
+        if (!c->enabled()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
+            touchTarget = true;
+            h->UpdateVisuals();
+        }
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) selectables_.push_back(s);
+    }
+    const float minUnits = touchTarget ? minTouchSizeDp * Screen::dpScale() / scaleFactor() : 0.0f;
+    for (const auto& c : go.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            g->rect_ = r;
+            g->canvasMatrix_ = m;
+            g->canvas_ = this;
+            g->minHitSize_ = minUnits;
+            g->clipped_ = clip != nullptr;
+            if (clip) g->clip_ = *clip;
+            if (g->enabled()) graphics_.push_back(g);
+        }
+    // A mask clips everything below it to its rectangle (as a canvas-space box).
+    UIRect masked;
+    const UIRect* childClip = clip;
+    if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const Vec2 pts[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
+        Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+        for (const Vec2& p : pts) {
+            const Vec3 q = m.Apply(Vec3(p));
+            mn = {std::min(mn.x, q.x), std::min(mn.y, q.y)};
+            mx = {std::max(mx.x, q.x), std::max(mx.y, q.y)};
+        }
+        if (clip) {
+            mn = {std::max(mn.x, clip->x), std::max(mn.y, clip->y)};
+            mx = {std::min(mx.x, clip->x + clip->width), std::min(mx.y, clip->y + clip->height)};
+        }
+        masked = {mn.x, mn.y, std::max(0.0f, mx.x - mn.x), std::max(0.0f, mx.y - mn.y)};
+        childClip = &masked;
+    }
+    for (Transform* child : t.children())
+        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip);
+}
+
+Graphic* Canvas::Raycast(Vec2 screen) const {
+    const Vec2 p = ScreenToCanvas(screen);
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        Graphic* g = *it;
+        if (g->raycastTarget && g->HitTest(p)) return g;
+    }
+    return nullptr;
+}
+
+void Canvas::SubmitDraws(DrawList& list, const RenderView& view) {
+    Layout();
+    const float s = scaleFactor();
+    Affine2D toScreen;
+    toScreen.a = toScreen.d = s;
+    toScreen.tx = static_cast<float>(Screen::width()) * 0.5f;
+    toScreen.ty = static_cast<float>(Screen::height()) * 0.5f;
+    const Affine2D toTarget = view.screenToTarget * toScreen;
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        Graphic* g = graphics_[i];
+        list.SetKey(BucketOf::kCanvas, sortingOrder, (enableOrder_ << 24) + i);
+        if (g->clipped()) {
+            const UIRect& c = g->clipRect();
+            const Vec3 a = toTarget.Apply(Vec3(c.x, c.y + c.height, 0)), b = toTarget.Apply(Vec3(c.x + c.width, c.y, 0));
+            const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+            const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+            list.SetClip(x0, y0, x1 - x0, y1 - y0);
+        } else {
+            list.ClearClip();
+        }
+        g->SubmitUI(list, toTarget * g->canvasMatrix(), s);
+    }
+    list.ClearClip();
+}
+
+}  // namespace ln

@@ -1,0 +1,280 @@
+// Camera conversions, the view's aspect rules, sprite corners, sorting, the glyph cache and
+// repeatable headless frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/DebugDraw.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderTest : public lntest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ln::Screen::SetSize(1280, 720);
+        dir_ = fs::temp_directory_path() / ("ln_render_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(dir_);
+    }
+    ln::Camera* MakeCamera(ln::Vec3 pos = {}, float size = 5.0f) {
+        auto* go = ln::GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->transform().SetPosition(pos);
+        auto* c = go->AddComponent<ln::Camera>();
+        c->orthographicSize = size;
+        return c;
+    }
+    // The colour (0..255) of a pixel of a freshly drawn frame.
+    struct Rgb {
+        int r, g, b;
+    };
+    static Rgb PixelAt(int x, int y) {
+        auto& r = ln::Renderer::Get();
+        r.DrawFrame();
+        ln::Color c;
+        EXPECT_TRUE(r.ReadPixel(x, y, c));
+        return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+    }
+    static std::string Bytes(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    fs::path dir_;
+};
+
+TEST_F(RenderTest, CameraConvertsBetweenWorldScreenAndViewport) {
+    ln::Camera* cam = MakeCamera({2, 1, -10}, 5.0f);
+    EXPECT_FLOAT_EQ(cam->pixelsPerUnit(), 72.0f);
+    EXPECT_NEAR(cam->halfWidth(), 5.0f * 1280.0f / 720.0f, 1e-4f);
+    // Viewport corners, as the game's edge checks use them.
+    const ln::Vec3 bl = cam->ViewportToWorldPoint({0, 0, 0});
+    const ln::Vec3 tr = cam->ViewportToWorldPoint({1, 1, 0});
+    EXPECT_NEAR(bl.x, 2 - cam->halfWidth(), 1e-3f);
+    EXPECT_NEAR(bl.y, 1 - 5, 1e-4f);
+    EXPECT_NEAR(tr.x, 2 + cam->halfWidth(), 1e-3f);
+    EXPECT_NEAR(tr.y, 1 + 5, 1e-4f);
+    const ln::Vec3 s = cam->WorldToScreenPoint({3, 2, 0});
+    EXPECT_NEAR(s.x, 640 + 72, 1e-3f);
+    EXPECT_NEAR(s.y, 360 + 72, 1e-3f);
+    const ln::Vec3 back = cam->ScreenToWorldPoint(s);
+    EXPECT_NEAR(back.x, 3, 1e-4f);
+    EXPECT_NEAR(back.y, 2, 1e-4f);
+    const ln::Vec3 v = cam->WorldToViewportPoint({2, 1, 0});
+    EXPECT_NEAR(v.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(v.y, 0.5f, 1e-5f);
+    // A turned camera turns the world the other way on screen.
+    cam->transform().SetRotation(90);
+    const ln::Vec3 r = cam->WorldToScreenPoint({2, 2, 0});  // one unit above the camera
+    EXPECT_NEAR(r.x, 640 + 72, 1e-2f);
+    EXPECT_NEAR(r.y, 360, 1e-2f);
+}
+
+TEST_F(RenderTest, MainCameraPrefersTaggedCameras) {
+    auto* first = ln::GameObject::Create("A")->AddComponent<ln::Camera>();
+    EXPECT_EQ(ln::Camera::main(), first);
+    auto* camGo = ln::GameObject::Create("Follower");
+    camGo->SetTag("Cam");
+    auto* tagged = camGo->AddComponent<ln::Camera>();
+    EXPECT_EQ(ln::Camera::main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(ln::Camera::main(), first);
+}
+
+TEST_F(RenderTest, ViewWidensWithTheWindowAndLetterboxesBeyondTheLimits) {
+    auto& r = engine().System<ln::Renderer>();
+    struct Case {
+        int w, h, viewX, viewY, viewW, viewH;
+    };
+    const Case cases[] = {
+        {1280, 720, 0, 0, 1280, 720},    // 16:9
+        {2400, 1080, 0, 0, 2400, 1080},  // 20:9 phone: wider view, same height
+        {1024, 768, 0, 0, 1024, 768},    // 4:3
+        {3000, 720, 636, 0, 1728, 720},  // wider than 2.4: bars at the sides
+        {720, 1280, 0, 352, 720, 576},   // portrait: bars above and below
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(r.OpenHeadless(c.w, c.h));
+        r.DrawFrame();
+        EXPECT_EQ(r.view().viewX, c.viewX) << c.w << "x" << c.h;
+        EXPECT_EQ(r.view().viewY, c.viewY) << c.w << "x" << c.h;
+        EXPECT_EQ(ln::Screen::width(), c.viewW) << c.w << "x" << c.h;
+        EXPECT_EQ(ln::Screen::height(), c.viewH) << c.w << "x" << c.h;
+    }
+    // Pointers map from the window into the view, y up.
+    ASSERT_TRUE(r.OpenHeadless(3000, 720));
+    r.DrawFrame();
+    const ln::Vec2 p = r.WindowToScreen(636 + 10, 700);
+    EXPECT_FLOAT_EQ(p.x, 10);
+    EXPECT_FLOAT_EQ(p.y, 20);
+}
+
+TEST_F(RenderTest, SpriteCornersMirrorByNegativeScaleAndByFlip) {
+    auto* sr = ln::GameObject::Create("Ninja")->AddComponent<ln::SpriteRenderer>();
+    ASSERT_TRUE(sr->SetSprite("leo_idle_0"));
+    const ln::Sprite* s = sr->sprite;
+    ln::Vec2 plain[4], mirrored[4], flipped[4];
+    ASSERT_TRUE(sr->GetWorldCorners(plain));
+    sr->transform().SetLocalScale({-1, 1, 1});
+    sr->GetWorldCorners(mirrored);
+    sr->transform().SetLocalScale({1, 1, 1});
+    sr->flipX = true;
+    sr->GetWorldCorners(flipped);
+    EXPECT_NEAR(plain[0].x, -s->pivot.x * s->size().x, 1e-5f);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(mirrored[i].x, -plain[i].x, 1e-5f);
+        EXPECT_NEAR(flipped[i].x, -plain[i].x, 1e-5f);
+        EXPECT_NEAR(mirrored[i].y, plain[i].y, 1e-5f);
+    }
+}
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenCreation) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(320, 180));
+    MakeCamera();
+    auto square = [](const char* name, ln::Color c, const char* layer, int order) {
+        auto* s = ln::GameObject::Create(name)->AddComponent<ln::ShapeRenderer>();
+        s->size = {2, 2};
+        s->color = c;
+        s->sortingLayerName = layer;
+        s->sortingOrder = order;
+        return s;
+    };
+    auto centre = [&] { return PixelAt(160, 90); };
+    square("red", ln::Color::red(), "Default", 5);
+    square("green", ln::Color::green(), "Default", 1);  // lower order: under red
+    EXPECT_EQ(centre().r, 255);
+    square("blue", ln::Color(0, 0, 1, 1), "Background", 100);  // an earlier layer: under both
+    EXPECT_EQ(centre().r, 255);
+    square("white", ln::Color::white(), "Default", 5);  // same layer and order: created later, on top
+    const Rgb c = centre();
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 255);
+    EXPECT_EQ(c.b, 255);
+    // Debug shapes draw over the world while enabled and are cleared by the next frame.
+    ln::DebugDraw::SetEnabled(true);
+    ln::DebugDraw::AddCircle({0, 0}, 0.2f, ln::Color(1, 0, 1, 1));
+    ln::DebugDraw::AddLine({-1, 0}, {1, 0}, ln::Color(1, 0, 1, 1));
+    const Rgb d = centre();
+    EXPECT_EQ(d.g, 0);
+    Frames(1);
+    EXPECT_TRUE(ln::DebugDraw::lines().empty());
+    ln::DebugDraw::SetEnabled(false);
+}
+
+TEST_F(RenderTest, HeadlessFramesAreRepeatableAndTextUsesTheGlyphCache) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(640, 360));
+    MakeCamera();
+    auto* sr = ln::GameObject::Create("Ninja")->AddComponent<ln::SpriteRenderer>();
+    sr->SetSprite("leo_run_0");
+    sr->transform().SetLocalRotation(20);
+    sr->color = ln::Color(1, 0.5f, 0.5f, 0.8f);
+    auto* tm = ln::GameObject::Create("Label")->AddComponent<ln::TextMesh>();
+    tm->text = "Coins 12,345";
+    tm->transform().SetPosition({0, 2, 0});
+    Frames(2);
+    ASSERT_TRUE(r.SaveScreenshot((dir_ / "a.png").string()));
+    ASSERT_TRUE(r.SaveScreenshot((dir_ / "b.png").string()));
+    EXPECT_EQ(Bytes(dir_ / "a.png"), Bytes(dir_ / "b.png"));
+    EXPECT_GT(r.lastCommandCount(), 10u);  // the sprite and a quad per glyph
+
+    // The same glyphs in another order render nothing new.
+    const auto rendered = ln::Font::glyphsRendered();
+    tm->text = "Coins 54,321";
+    r.DrawFrame();
+    EXPECT_EQ(ln::Font::glyphsRendered(), rendered);
+    tm->text = "Coins 54,321 Z";
+    r.DrawFrame();
+    EXPECT_EQ(ln::Font::glyphsRendered(), rendered + 1);
+}
+
+TEST_F(RenderTest, DrawablesMadeBeforeTheRendererAreDrawnAndDisabledOnesAreNot) {
+    // Registering a drawable touches no engine system (safe inside physics callbacks).
+    MakeCamera();
+    auto* shape = ln::GameObject::Create("box")->AddComponent<ln::ShapeRenderer>();
+    ASSERT_EQ(engine().FindSystem<ln::Renderer>(), nullptr);
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(64, 64));
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 1u);
+    shape->SetEnabled(false);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+    shape->SetEnabled(true);
+    shape->gameObject().SetActive(false);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+    shape->gameObject().SetActive(true);
+    ln::Destroy(&shape->gameObject());
+    Frames(1);
+    r.DrawFrame();
+    EXPECT_EQ(r.lastCommandCount(), 0u);
+}
+
+TEST_F(RenderTest, DrawHooksPlaceBodiesBetweenTicksOnlyForTheDrawing) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(128, 72));
+    MakeCamera();
+    auto* box = ln::GameObject::Create("body")->AddComponent<ln::ShapeRenderer>();
+    box->size = {0.5f, 0.5f};
+    // A body at x = 0 last tick and x = 2 this tick, drawn between them.
+    box->transform().SetPosition({2, 0, 0});
+    float drawnAlpha = -1;
+    const int id = r.AddDrawHooks(
+        [&] {
+            drawnAlpha = ln::Renderer::interpolationAlpha();
+            box->transform().SetPosition({2 * drawnAlpha, 0, 0});
+        },
+        [&] { box->transform().SetPosition({2, 0, 0}); });
+    Frames(1);  // 1/60 s: 0.0166 of game time, before the first 0.02 s tick
+    r.DrawFrame();
+    EXPECT_NEAR(drawnAlpha, (1.0f / 60.0f) / 0.02f, 1e-4f);
+    ln::Color at;
+    const ln::Vec3 px = ln::Camera::main()->WorldToScreenPoint({2 * drawnAlpha, 0, 0});
+    ASSERT_TRUE(r.ReadPixel(static_cast<int>(px.x), 72 - static_cast<int>(px.y), at));
+    EXPECT_GT(at.r, 0.9f);  // drawn where the hook put it
+    EXPECT_EQ(box->transform().position(), ln::Vec3(2, 0, 0));  // and back to the simulated pose
+    r.RemoveDrawHooks(id);
+}
+
+TEST(TextLayout, WrapsAlignsAndSizesSpans) {
+    ln::TextLayout layout;
+    ln::TextSettings s;
+    s.fontSize = 20;
+    s.wrapWidth = 120;
+    s.alignment = ln::TextAnchor::UpperCenter;
+    ASSERT_TRUE(layout.Build("one two three four five six", s));
+    EXPECT_GE(layout.lineCount(), 2);
+    EXPECT_LE(layout.width(), 120.5f);
+    EXPECT_FALSE(layout.Build("one two three four five six", s));  // unchanged: nothing to do
+
+    ln::TextSettings single;
+    single.fontSize = 20;
+    layout.Build("a\n\nb", single);
+    EXPECT_EQ(layout.lineCount(), 3);
+    const float threeLines = layout.height();
+    layout.Build("<size=40>a</size>\n\nb", single);
+    EXPECT_GT(layout.height(), threeLines);  // the first line is twice as tall
+    // Unicode: one glyph per code point.
+    layout.Build("é€", single);
+    EXPECT_EQ(layout.glyphs().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The built program, run as a player or a script would run it: the command line, exit codes,
+// console scripts, the profile on disk, repeatable headless screenshots, and a recorded run that
+// replays to the same final state.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<json> replies;  // stdout lines that are JSON objects
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ln_program_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "profile");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    // Runs the program with arguments (already quoted where needed).
+    Result Run(const std::string& args, const std::string& stdinText = "") {
+        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt", in = Write("stdin.txt", stdinText);
+        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) + "' " + args + " < '" +
+                                in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        const int rc = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        r.out = Read(out);
+        r.err = Read(err);
+        std::istringstream lines(r.out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const json j = json::parse(line, nullptr, false);
+            if (j.is_object()) r.replies.push_back(j);
+        }
+        return r;
+    }
+    std::string Headless() const { return "--headless --profile-dir '" + (dir_ / "profile").string() + "'"; }
+    static json Reply(const Result& r, const std::string& cmd, int nth = 0) {
+        for (const auto& j : r.replies)
+            if (j.value("cmd", "") == cmd && nth-- == 0) return j;
+        return {};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ProgramTest, HelpListsTheOptions) {
+    const Result r = Run("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* opt : {"--scene", "--headless", "--exec", "--profile-dir", "--assets", "--seed", "--frames", "--seconds",
+                            "--screenshot", "--record", "--replay", "--mute", "--window", "--fullscreen", "--help"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST_F(ProgramTest, BadArgumentsExitWithStatusTwoAndAClearMessage) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--seed banana", "--seed expects a whole number"},
+        {"--window 12", "--window expects WIDTHxHEIGHT"},
+        {"--frames", "--frames needs a value"},
+        {"--screenshot out.bmp", "ending in .png"},
+        {"--exec /no/such/script", "--exec: no such file"},
+        {"--teleport", "unknown option '--teleport'"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(Headless() + " " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+    const fs::path bad = Write("bad.jsonl", "{\"recording\":\"lantern-ninja\"}\n{\"f\":1,\"in\":[[\"jump\"]]}\n");
+    const Result r = Run(Headless() + " --replay '" + bad.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("bad.jsonl:2"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, ASceneThatDoesNotLoadIsNamedAndExitsWithOne) {
+    const Result r = Run(Headless() + " --scene Truc99");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Truc99"), std::string::npos) << r.err;
+    EXPECT_EQ(Run(Headless() + " --scene sandbox --frames 3").status, 0);  // any case
+}
+
+TEST_F(ProgramTest, AConsoleScriptRepliesPerCommandAndStopsAtAnError) {
+    const fs::path script = Write("script.txt",
+                                  "# the sandbox\n"
+                                  "tap Button_Play\n"
+                                  "get name:Sandbox SandboxController.clicks\n"
+                                  "pref set Coin int 42\n"
+                                  "get /World/Ninja Teleporter.range\n"
+                                  "tap Button_Play\n");
+    const Result r = Run(Headless() + " --exec '" + script.string() + "'");
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.replies.size(), 4u) << r.out;  // the command after the error never ran
+    for (const auto& j : r.replies) EXPECT_TRUE(j.contains("cmd") && j.contains("ok")) << j.dump();
+    EXPECT_EQ(Reply(r, "get")["value"], 1);
+    EXPECT_EQ(r.replies.back()["ok"], false);
+    EXPECT_NE(r.replies.back()["error"].get<std::string>().find("Teleporter"), std::string::npos);
+
+    // The profile was still saved whole on the way out, and lives with the log in the profile folder.
+    EXPECT_TRUE(fs::exists(dir_ / "profile" / "profile.db"));
+    EXPECT_TRUE(fs::exists(dir_ / "profile" / "lantern-ninja.log"));
+    const Result again = Run(Headless() + " --exec -", "pref get Coin\nquit\nbogus\n");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(Reply(again, "pref")["value"], 42);
+    EXPECT_EQ(again.replies.size(), 2u);
+}
+
+TEST_F(ProgramTest, HeadlessScreenshotsAreTheSameByteForByteWithTheSameSeed) {
+    const fs::path script = Write("shot.txt",
+                                  "tap jump\n"
+                                  "press right\n"
+                                  "wait 0.5\n"
+                                  "release right\n"
+                                  "joystick -0.6\n"
+                                  "wait 0.25\n"
+                                  "tap Button_Play\n"
+                                  "screenshot " + (dir_ / "console.png").string() + "\n");
+    auto shoot = [&](const char* name, int seed) {
+        const Result r = Run(Headless() + " --seed " + std::to_string(seed) + " --window 960x540 --exec '" + script.string() +
+                             "' --frames 2 --screenshot '" + (dir_ / name).string() + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Read(dir_ / name);
+    };
+    const std::string a = shoot("a.png", 77);
+    const std::string b = shoot("b.png", 77);
+    ASSERT_GT(a.size(), 10000u);
+    EXPECT_EQ(a, b);
+    // The coin counter shows a random amount: another seed shows another picture.
+    EXPECT_NE(shoot("c.png", 78), a);
+    EXPECT_GT(fs::file_size(dir_ / "console.png"), 10000u);
+}
+
+TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
+    const fs::path rec = dir_ / "run.jsonl";
+    const std::string finalState =
+        "get name:Sandbox SandboxController.coins\n"
+        "get name:Sandbox SandboxController.jumps\n"
+        "get name:Sandbox SandboxController.clicks\n"
+        "get name:Sandbox SandboxController.volume\n"
+        "get /World/Ninja Transform.localPosition\n"
+        "find name:PauseCanvas\n";
+    const fs::path script = Write("record.txt",
+                                  "press right\n"
+                                  "wait 0.4\n"
+                                  "tap jump\n"
+                                  "release right\n"
+                                  "joystick -0.8\n"
+                                  "wait 0.3\n"
+                                  "joystick 0\n"
+                                  "tap Button_Jump\n"
+                                  "tap Button_Play\n"
+                                  "call name:Sandbox AddCoins 7\n"
+                                  "set name:AudioSlider Slider.value 0.2\n"
+                                  "tap jump\n"
+                                  "wait 0.2\n" +
+                                      finalState + "screenshot " + (dir_ / "recorded.png").string() + "\n");
+    const Result recorded = Run(Headless() + " --seed 5 --record '" + rec.string() + "' --exec '" + script.string() + "'");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const long long endFrame = Reply(recorded, "wait", 2)["frame"].get<long long>();
+    EXPECT_GT(Reply(recorded, "get", 0)["value"].get<long long>(), 7);  // random coins on top of the 7
+    EXPECT_EQ(Reply(recorded, "get", 1)["value"], 3);
+
+    // The replay takes the seed from the recording; no console input, the same frames.
+    const fs::path check = Write("check.txt", "frames " + std::to_string(endFrame - 1) + "\n" + finalState + "screenshot " +
+                                                  (dir_ / "replayed.png").string() + "\n");
+    const Result replayed = Run(Headless() + " --replay '" + rec.string() + "' --exec '" + check.string() + "'");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Reply(replayed, "get", i)["value"], Reply(recorded, "get", i)["value"]) << i;
+    EXPECT_EQ(Reply(replayed, "find")["active"], Reply(recorded, "find")["active"]);
+    EXPECT_EQ(Reply(replayed, "frames")["frame"], endFrame);
+    EXPECT_EQ(Read(dir_ / "replayed.png"), Read(dir_ / "recorded.png"));
+
+    // Without a script the replay runs to the recorded end by itself.
+    const Result plain = Run(Headless() + " --replay '" + rec.string() + "' --screenshot '" + (dir_ / "plain.png").string() + "'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(Read(dir_ / "plain.png"), Read(dir_ / "recorded.png"));
+}
+
+}  // namespace
