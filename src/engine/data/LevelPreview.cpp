@@ -9,18 +9,12 @@
 #include "engine/data/SceneSettings.h"
 #include "engine/data/Terrain.h"
 #include "engine/data/Tilemap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
 namespace {
-
-// The order sprite renderers use for their sorting layer names.
-int SortingLayerIndex(const std::string& name) {
-    if (name == "Background") return 0;
-    if (name == "Foreground") return 2;
-    if (name == "UI") return 3;
-    return 1;
-}
 
 struct Sorted {
     int layer;
@@ -67,24 +61,16 @@ LevelPreview::Plan LevelPreview::Build(const Scene& scene, bool terrain) {
         for (const auto& c : go.components()) {
             if (!c->enabled()) continue;
             if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                if (!sr->sprite) continue;
-                const Sprite& s = *sr->sprite;
-                const Vec2 size = s.size();
-                const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
-                Item it = Quad(&s, m, x0, y0, x0 + size.x, y0 + size.y, sr->color);
-                // Flips mirror the picture about the pivot, as the renderer draws them.
-                if (sr->flipX) {
-                    std::swap(it.uv[0], it.uv[1]);
-                    std::swap(it.uv[2], it.uv[3]);
-                }
-                if (sr->flipY) {
-                    std::swap(it.uv[0], it.uv[3]);
-                    std::swap(it.uv[1], it.uv[2]);
-                }
+                Item it;
+                if (!sr->GetWorldCorners(it.corners)) continue;  // flips and scales as the renderer draws them
+                it.sprite = sr->sprite;
+                it.color = sr->color;
+                const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int i = 0; i < 4; ++i) it.uv[i] = uv[i];
                 for (const Vec2 p : it.corners) extend(p);
                 sorted.push_back({sr->sortingLayerIndex(), sr->sortingOrder, sequence++, it});
             } else if (const auto* map = dynamic_cast<const Tilemap*>(c.get())) {
-                const int layer = SortingLayerIndex(map->sortingLayerName);
+                const int layer = SpriteRenderer::SortingLayerIndex(map->sortingLayerName);
                 TileQuad q;
                 for (int y = 0; y < map->height(); ++y)
                     for (int x = 0; x < map->width(); ++x) {
@@ -162,6 +148,50 @@ void LevelPreview::ImageSize(const Plan& plan, float pixelsPerUnit, int maxSide,
     const float scale = std::max({w / static_cast<float>(maxSide), h / static_cast<float>(maxSide), 1.0f});
     width = std::max(1, static_cast<int>(std::lround(w / scale)));
     height = std::max(1, static_cast<int>(std::lround(h / scale)));
+}
+
+bool LevelPreview::SavePicture(const std::string& path, std::string& err, float pixelsPerUnit, int maxSide) {
+    Renderer& renderer = Renderer::Get();
+    if (!renderer.isOpen() || !renderer.headless()) {
+        err = "the level preview draws headless (--headless)";
+        return false;
+    }
+    Scene& scene = Engine::Get().activeScene();
+    const Plan plan = Build(scene);
+    if (!(plan.max.x > plan.min.x) || !(plan.max.y > plan.min.y)) {
+        err = "scene '" + scene.name() + "' has nothing to draw";
+        return false;
+    }
+    int width = 0, height = 0;
+    ImageSize(plan, pixelsPerUnit, maxSide, width, height);
+
+    // The picture's own view: its aspect is the level's, however long the level is.
+    const RenderView before = renderer.view();
+    const float minAspect = renderer.minAspect, maxAspect = renderer.maxAspect;
+    renderer.minAspect = renderer.maxAspect = static_cast<float>(width) / static_cast<float>(height);
+    renderer.Resize(width, height);
+    std::vector<Camera*> switchedOff;
+    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
+        if (c->enabled()) {
+            c->SetEnabled(false);
+            switchedOff.push_back(c);
+        }
+    GameObject* eye = GameObject::Create("LevelPreviewCamera");
+    eye->SetTag("MainCamera");
+    const Vec2 centre = (plan.min + plan.max) * 0.5f;
+    eye->transform().SetPosition({centre.x, centre.y, -10});
+    auto* cam = eye->AddComponent<Camera>();
+    cam->orthographicSize = (plan.max.y - plan.min.y) * 0.5f;
+    cam->backgroundColor = plan.background;
+
+    const bool ok = renderer.SaveScreenshot(path, &err);
+
+    Engine::Get().DestroyNow(*eye);
+    for (Camera* c : switchedOff) c->SetEnabled(true);
+    renderer.minAspect = minAspect;
+    renderer.maxAspect = maxAspect;
+    renderer.Resize(before.targetWidth, before.targetHeight);
+    return ok;
 }
 
 }  // namespace ln

@@ -1,9 +1,10 @@
-// What a picture of a whole level shows, for the level preview
-// (lantern-ninja --headless --scene NAME --preview FILE.png): the level's world bounds and every
-// sprite to draw in them, back to front. The renderer turns the plan into pixels; nothing here
-// needs a window or a texture.
+// A picture of a whole level, for review (lantern-ninja --headless --scene NAME --preview
+// FILE.png): not the camera's view but every layer and object within the level's bounds.
+// Build lists the bounds and what is drawn in them (no window or texture needed); SavePicture has
+// the renderer draw it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,6 +47,13 @@ public:
     // The picture's size in pixels at `pixelsPerUnit`, scaled down so neither side exceeds
     // maxSide (a long level at 64 px per unit would be 51,200 px wide).
     static void ImageSize(const Plan& plan, float pixelsPerUnit, int maxSide, int& width, int& height);
+
+    // Draws the active scene's whole level with the headless renderer into a PNG at
+    // pixelsPerUnit (scaled down to maxSide): a target of the picture's size and a camera of its
+    // own over the level's bounds, the level's own cameras switched off for the picture and
+    // everything put back afterwards. False with err (no headless renderer, an empty level, a
+    // file that cannot be written).
+    static bool SavePicture(const std::string& path, std::string& err, float pixelsPerUnit = 32.0f, int maxSide = 8192);
 };
 
 }  // namespace ln

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace ln {
 
@@ -106,6 +110,44 @@ void Tilemap::CellRange(Vec2 localMin, Vec2 localMax, int& x0, int& y0, int& x1,
     x1 = clampTo(std::ceil(localMax.x / cw), width_);
     y0 = clampTo(std::floor(-localMax.y / ch), height_);
     y1 = clampTo(std::ceil((-localMin.y + std::max(largestTile_.y - ch, 0.0f)) / ch), height_);
+}
+
+void Tilemap::SubmitDraws(DrawList& list, const RenderView& view) {
+    if (width_ == 0 || height_ == 0 || color.a <= 0.0f) return;
+    Affine2D local = transform().localToWorldMatrix();
+    if (view.camera && (parallax.x != 1.0f || parallax.y != 1.0f)) {
+        const Vec3 cam = view.camera->transform().position();
+        local.tx += (1.0f - parallax.x) * cam.x;
+        local.ty += (1.0f - parallax.y) * cam.y;
+    }
+    const Affine2D toTarget = view.worldToTarget * local;
+    if (toTarget.Determinant() == 0.0f) return;
+    // The view's rectangle in the map's local space picks the cells to draw.
+    const Affine2D toLocal = toTarget.Inverse();
+    Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    const float w = static_cast<float>(view.targetWidth), h = static_cast<float>(view.targetHeight);
+    for (const Vec2 c : {Vec2{0, 0}, Vec2{w, 0}, Vec2{0, h}, Vec2{w, h}}) {
+        const Vec2 p = toLocal.Apply(Vec3{c});
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    int x0, y0, x1, y1;
+    CellRange(mn, mx, x0, y0, x1, y1);
+    list.SetKey(SpriteRenderer::SortingLayerIndex(sortingLayerName), sortingOrder, drawSequence());
+    TileQuad q;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!CellQuad(x, y, q) || !q.sprite->atlas) continue;
+            const Texture* tex = Renderer::AtlasTexture(*q.sprite->atlas);
+            const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+            const PixelRect& r = q.sprite->rect;
+            // Sprite-rect points (y up) to texture coordinates (v down).
+            Vec2 uvs[4];
+            for (int i = 0; i < 4; ++i)
+                uvs[i] = {(static_cast<float>(r.x) + q.uv[i].x * static_cast<float>(r.w)) / tw,
+                          (static_cast<float>(r.y) + (1.0f - q.uv[i].y) * static_cast<float>(r.h)) / th};
+            list.AddQuad(tex, toTarget, q.corners, uvs, color);
+        }
 }
 
 }  // namespace ln

@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/data/TileData.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace ln {
@@ -33,7 +34,9 @@ struct TileQuad {
     Vec2 uv[4];
 };
 
-class Tilemap : public Component {
+// Drawn by the renderer like sprite renderers (sorting layer, order in layer, creation order):
+// only the cells in the camera's view, as quads of their tiles' atlas, shifted by the parallax.
+class Tilemap : public Component, public DrawSource {
     LN_TYPE(Tilemap, Component)
 
 public:
@@ -80,6 +83,11 @@ public:
     void SetCell(int x, int y, std::uint32_t indexAndFlips);
 
     void OnCloned(const Component& original, const CloneMap& map) override;
+    void OnEnable() override { RegisterWorldDraw(); }
+    void OnDisable() override { UnregisterDraw(); }
+    // Appends the visible cells. A layer with a parallax factor p is drawn moved by (1 - p)
+    // times the camera's position, so it follows the camera by that share.
+    void SubmitDraws(DrawList& list, const RenderView& view) override;
 
 private:
     int width_ = 0;

@@ -1,11 +1,18 @@
 // The plan of a whole-level picture: bounds, drawing order, tile flips, terrain outlines.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "DataTest.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LevelLoader.h"
 #include "engine/data/LevelPreview.h"
 #include "engine/data/Tilemap.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -106,6 +113,80 @@ TEST_F(LevelPreviewTest, TileQuadsApplyFlipsInTiledsOrderAndViewsPickTheirCells)
     map->SetTile(0, 3, &big);
     map->CellRange({2.5f, -2.5f}, {4.5f, -0.5f}, x0, y0, x1, y1);
     EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{0, 0, 5, 4}));
+}
+
+// The width and height a PNG file declares.
+bool PngSize(const std::string& path, int& w, int& h) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char b[24] = {};
+    if (!f.read(reinterpret_cast<char*>(b), 24)) return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    return true;
+}
+
+TEST_F(LevelPreviewTest, PictureShowsTheWholeLevelAndPutsTheViewBack) {
+    ln::Renderer& renderer = engine().System<ln::Renderer>();
+    std::string err;
+    ASSERT_TRUE(renderer.OpenHeadless(320, 180, &err)) << err;
+    ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Fixture", &err)) << err;
+    Frames(1);
+    // Sampled as the picture is drawn: a pixel inside the ground block and one of open sky.
+    ln::Color ground, sky;
+    renderer.AddDrawHooks({}, [&] {
+        renderer.ReadPixel(10 * 32 + 16, (10 - 2) * 32 + 16, ground);  // world (10.5, 1.5)
+        renderer.ReadPixel(35 * 32, 32, sky);                          // world (35, 9)
+    });
+    const std::string path = (std::filesystem::temp_directory_path() / "ln-preview-test.png").string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(ln::LevelPreview::SavePicture(path, err)) << err;
+    int w = 0, h = 0;
+    ASSERT_TRUE(PngSize(path, w, h));
+    EXPECT_EQ(w, 1280);  // 40 x 10 units at 32 px per unit
+    EXPECT_EQ(h, 320);
+    EXPECT_NEAR(sky.r, 0x33 / 255.0f, 0.01f);  // the map's background colour
+    EXPECT_NEAR(sky.b, 0x99 / 255.0f, 0.01f);
+    EXPECT_NEAR(ground.b, 128 / 255.0f, 0.01f);  // the fixture tiles' blue channel
+    EXPECT_NEAR(ground.a, 1.0f, 0.01f);
+    // The run's own view is back.
+    EXPECT_EQ(renderer.view().targetWidth, 320);
+    EXPECT_EQ(renderer.view().targetHeight, 180);
+    EXPECT_EQ(ln::GameObject::Find("LevelPreviewCamera"), nullptr);
+    std::filesystem::remove(path);
+}
+
+TEST_F(LevelPreviewTest, ProgramDrawsALevelByNameAndRefusesABrokenOne) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "ln-preview-program";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto run = [&](const std::string& args) {
+        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) +
+                                "' --profile-dir '" + dir.string() + "' " + args + " > '" + (dir / "out.txt").string() +
+                                "' 2> '" + (dir / "err.txt").string() + "'";
+        const int rc = std::system(cmd.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    auto errText = [&] {
+        std::ifstream f(dir / "err.txt");
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    const std::string png = (dir / "grove.png").string();
+    EXPECT_EQ(run("--headless --scene examplegrove --preview '" + png + "'"), 0) << errText();
+    int w = 0, h = 0;
+    ASSERT_TRUE(PngSize(png, w, h));
+    EXPECT_EQ(w, 30 * 32);
+    EXPECT_EQ(h, 10 * 32);
+
+    EXPECT_EQ(run("--scene examplegrove --preview '" + png + "'"), 2);
+    EXPECT_NE(errText().find("--preview draws headless"), std::string::npos) << errText();
+
+    EXPECT_EQ(run("--headless --assets '" LN_TEST_DATA "/levels' --scene MISSING_TILESET"), 1);
+    EXPECT_NE(errText().find("scene 'missing_tileset' did not load: scenes/broken/missing_tileset.tmj: missing tileset "
+                             "'../tilesets/nope.tsj'"),
+              std::string::npos)
+        << errText();
+    fs::remove_all(dir);
 }
 
 }  // namespace
