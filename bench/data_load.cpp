@@ -1,5 +1,5 @@
 // Loading a level to its first frame: the example grove of docs/levels.md, and a generated level
-// the size of a long one (800 tiles wide, 40 tall, 300 placed objects). "first load" reads and
+// the size of a long one (800 tiles wide, 40 tall, 300 placed objects); and drawing a frame of it. "first load" reads and
 // parses every file (map, tileset, prefabs, atlases); "reload" is a load of a level whose files
 // the asset database already holds, as a restart from the pause menu or a retry after game over.
 #include <benchmark/benchmark.h>
@@ -13,6 +13,8 @@
 #include "engine/data/Assets.h"
 #include "engine/data/LevelLoader.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -100,10 +102,42 @@ void BM_LongLevelFirstLoad(benchmark::State& state) {
 }
 void BM_LongLevelReload(benchmark::State& state) { LoadToFirstFrame(state, "LongLevel", false); }
 
+// A drawn frame of the long level at 1280 x 720 (software renderer, headless): the tile layers
+// submit only the cells in view, and a steady frame allocates nothing.
+void BM_LongLevelDrawFrame(benchmark::State& state) {
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    ln::RegisterEngineTypes();
+    ln::Engine engine;
+    static const json level = LongLevel();
+    ln::SceneManager::Register("LongLevel", [](ln::Scene&, std::string& err) {
+        return ln::LevelLoader::BuildJson(level, ln::Assets::Path("scenes/examples/LongLevel.tmj"), err);
+    });
+    ln::Renderer& renderer = engine.System<ln::Renderer>();
+    std::string err;
+    if (!renderer.OpenHeadless(1280, 720, &err) || !ln::SceneManager::LoadSceneNow("LongLevel", &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    ln::GameObject* eye = ln::GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({400, 10, -10});
+    eye->AddComponent<ln::Camera>()->orthographicSize = 5;
+    for (int i = 0; i < 3; ++i) renderer.DrawFrame(false);
+    const std::uint64_t before = lnbench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        renderer.DrawFrame(false);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(lnbench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["draw_commands"] = static_cast<double>(renderer.lastCommandCount());
+}
+
 BENCHMARK(BM_ExampleGroveFirstLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleGroveReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLevelFirstLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLevelReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLevelDrawFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
