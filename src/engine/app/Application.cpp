@@ -19,6 +19,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/app/SandboxController.h"
 #include "engine/app/Settings.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/DebugDraw.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,8 @@
 #include "engine/data/Assets.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RewardedVideo.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
@@ -276,6 +279,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
+    // Sound on the mixer in a window; headless and muted runs record it on the null backend.
+    Audio::Init(window && !opt.mute ? Audio::Backend::Mixer : Audio::Backend::Null);
 
     // Where the player's data lives.
     std::string dir = opt.profileDir;
@@ -294,6 +299,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         store = PrefsStore::Open((fs::path(dir) / "profile.db").string(), err);
         if (!store) Log::Error("the profile cannot be opened (" + err + "); this run keeps it in memory");
         else Application::SetProfileDir(dir);
+        auto sink = std::make_unique<FileAnalyticsSink>();
+        std::string sinkErr;
+        if (sink->Open((fs::path(dir) / "analytics.jsonl").string(), sinkErr)) Analytics::SetSink(std::move(sink));
+        else Log::Error(sinkErr);
     }
     Prefs::Use(store ? std::move(store) : PrefsStore::InMemory());
 
@@ -323,6 +332,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         // Systems in frame order: input first, then the UI's event routing, then drawing.
         engine.System<InputSystem>();
         engine.System<EventSystem>();
+        engine.System<RewardedVideoSystem>();
         Renderer& renderer = engine.System<Renderer>();
         int w = opt.windowWidth, h = opt.windowHeight;
         if (!opt.hasWindow && replay.header().contains("view") && replay.header()["view"].is_array() && replay.header()["view"].size() == 2) {
@@ -419,6 +429,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         if (!Prefs::store().Save(&saveErr)) Log::Error("the profile was not saved: " + saveErr);
         for (SDL_GameController* c : loop.pads) SDL_GameControllerClose(c);
     }
+    Audio::Shutdown();
+    Analytics::SetSink(nullptr);
     Font::ReleaseAll();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();

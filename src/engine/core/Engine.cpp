@@ -74,7 +74,7 @@ void Engine::Frame(double realDelta) {
     t.unscaledTime += realDelta;
     t.deltaTime = std::min(realDelta, TimeState::kMaxDelta) * static_cast<double>(t.timeScale);
 
-    for (auto& s : systems_) s.system->Input();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Input();
     RunPendingStarts();
 
     t.time += t.deltaTime;
@@ -85,7 +85,7 @@ void Engine::Frame(double realDelta) {
         t.inFixedStep = true;
         RunPendingStarts();
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& s : systems_) s.system->FixedStep();
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep();
         scheduler_.RunFixed();
         t.inFixedStep = false;
     }
@@ -94,8 +94,8 @@ void Engine::Frame(double realDelta) {
     ForEachBehaviour([](Behaviour& b) { b.Update(); });
     scheduler_.RunFrame();
     scheduler_.RunInvokes();
-    for (auto& s : systems_) s.system->Animate();
-    for (auto& s : systems_) s.system->Tween();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Tween();
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
 
     ProcessDestroyQueue();
@@ -104,7 +104,7 @@ void Engine::Frame(double realDelta) {
         hasPendingLoad_ = false;
         LoadNow(pendingLoad_, nullptr);
     }
-    for (auto& s : systems_) s.system->Render();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
 }
 
 void Engine::Advance(double seconds, double fps) {
@@ -380,10 +380,10 @@ bool Engine::LoadNow(std::string_view name, std::string* err) {
         return fail("scene '" + canonical + "' did not load: " + (buildErr.empty() ? "its builder failed" : buildErr));
     }
 
-    for (auto& s : systems_) s.system->SceneUnloading(*active_);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->SceneUnloading(*active_);
     DestroyScene(*active_);
     active_ = std::move(next);
-    for (auto& s : systems_) s.system->SceneLoaded(*active_);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->SceneLoaded(*active_);
     EndConstruction();
     lastLoadError_.clear();
     Log::Line("scene loaded: " + active_->name());

@@ -1,17 +1,22 @@
 // The engine system that simulates every particle system of an active object once a frame, in
-// the Animate phase, and lists them for drawing.
+// the Animate phase, and draws their live particles: each particle is its system's sprite (or a
+// solid square without one) centred on it, scaled to its size (the sprite's width), turned by its
+// rotation and tinted by its colour, sorted by its system's sorting layer and order.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 
 namespace ln {
 
 class ParticleSystem;
 
-class ParticleSystems : public EngineSystem {
+class ParticleSystems : public EngineSystem, public DrawSource {
 public:
+    ParticleSystems() { RegisterWorldDraw(); }
+    void SubmitDraws(DrawList& list, const RenderView& view) override;
     void Animate() override;
     void Add(ParticleSystem& p);
     void Remove(ParticleSystem& p);

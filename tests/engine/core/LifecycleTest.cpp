@@ -343,3 +343,29 @@ TEST_F(LifecycleTest, ScenesLoadByNameWithoutCaseAndKeepPersistentObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engine system made inside another system's frame hook (a sprite's first drawing, say) must
+// not disturb the pass that is running.
+struct LateSystem : ln::EngineSystem {
+    int animates = 0;
+    void Animate() override { ++animates; }
+};
+template <int N>
+struct Spawner : ln::EngineSystem {
+    void Animate() override { ln::Engine::Get().System<LateSystem>(); }
+};
+
+TEST(EngineSystemsTest, SystemsCreatedDuringAPassAreSafe) {
+    ln::Engine engine;
+    engine.System<Spawner<0>>();
+    engine.System<Spawner<1>>();
+    engine.System<Spawner<2>>();
+    engine.Frame(1.0 / 60.0);
+    engine.Frame(1.0 / 60.0);
+    ASSERT_NE(engine.FindSystem<LateSystem>(), nullptr);
+    EXPECT_EQ(engine.FindSystem<LateSystem>()->animates, 2) << "it joins the pass it was made in";
+}
+
+}  // namespace
