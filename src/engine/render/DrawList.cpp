@@ -168,9 +168,12 @@ void DrawSource::UnregisterDraw() {
     const std::size_t i = slot_;
     slot_ = static_cast<std::size_t>(-1);
     if (i >= list.size() || list[i] != this) return;
-    // Order in the list does not matter: the draw list sorts by key.
-    list[i] = list.back();
-    list[i]->slot_ = i;
+    // Order in the list does not matter: the draw list sorts by key. The last entry moves into
+    // the freed slot, unless it is the one leaving.
+    if (i + 1 < list.size()) {
+        list[i] = list.back();
+        list[i]->slot_ = i;
+    }
     list.pop_back();
 }
 
