@@ -6,6 +6,8 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterEffectsTypes();
     RegisterPlayerTypes();
+    RegisterWeaponsTypes();
+    RegisterServicesTypes();
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@ namespace game {
 void RegisterCoreTypes();
 void RegisterEffectsTypes();
 void RegisterPlayerTypes();
+void RegisterWeaponsTypes();
+void RegisterServicesTypes();
 
 // All of them.
 void RegisterGameTypes();

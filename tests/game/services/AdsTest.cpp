@@ -23,7 +23,7 @@
 #include "game/services/AdCreator.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LocalVideoOverlay.h"
-#include "game/services/ServicesTypes.h"
+#include "game/GameTypes.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/render/Screen.h"
 #include "game/effects/EffectController.h"
 #include "game/weapons/FiTieu.h"
-#include "game/weapons/WeaponsTypes.h"
+#include "game/GameTypes.h"
 #include "support/EngineFixture.h"
 
 namespace lntest {
