@@ -25,6 +25,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/data/LevelLoader.h"
+#include "engine/data/LevelPreview.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 #include "engine/input/InputRecording.h"
@@ -323,6 +325,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         RegisterEngineTypes();
         if (hooks.registerTypes) hooks.registerTypes();
         SceneManager::Register("Sandbox", BuildSandboxScene);
+        // Every level under scenes/ loads by name; the game's own registrations come after.
+        LevelLoader::RegisterSceneProvider();
         if (hooks.registerScenes) hooks.registerScenes();
 
         // Systems in frame order: input first, then the UI's event routing, then drawing.
@@ -387,8 +391,12 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         }
         if (status == 0) {
             loop.RunFrame();  // the first scene's first frame
+            if (!opt.preview.empty() && !LevelPreview::SavePicture(opt.preview, err)) {
+                std::fprintf(stderr, "lantern-ninja: --preview: %s\n", err.c_str());
+                status = 1;
+            }
             bool scripted = false;
-            if (!opt.exec.empty()) {
+            if (status == 0 && !opt.exec.empty()) {
                 scripted = true;
                 Console::Status s = Console::Status::Continue;
                 if (opt.exec == "-") {

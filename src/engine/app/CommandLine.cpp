@@ -38,6 +38,7 @@ std::string CommandLineUsage() {
            "  --frames N            run N frames (after the console script, if any)\n"
            "  --seconds S           run S seconds of (simulated) real time\n"
            "  --screenshot FILE.png write the last frame as PNG at the end of the run\n"
+           "  --preview FILE.png    with --headless: draw the whole level (not the camera's view) as PNG\n"
            "  --record FILE         record the input of this run\n"
            "  --replay FILE         replay a recorded input (live input is ignored)\n"
            "  --mute                no sound\n"
@@ -122,6 +123,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
                 err = "--screenshot expects a file name ending in .png, got '" + o.screenshot + "'";
                 return false;
             }
+        } else if (arg == "--preview") {
+            if (!value(o.preview)) return false;
+            if (fs::path(o.preview).extension() != ".png") {
+                err = "--preview expects a file name ending in .png, got '" + o.preview + "'";
+                return false;
+            }
         } else if (arg == "--record") {
             if (!value(o.record)) return false;
             if (o.record.empty()) {
@@ -157,6 +164,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             err = "unknown option '" + arg + "' (see --help)";
             return false;
         }
+    }
+    if (!o.preview.empty() && !o.headless) {
+        err = "--preview draws headless: add --headless";
+        return false;
     }
     return true;
 }

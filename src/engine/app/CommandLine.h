@@ -18,6 +18,7 @@ struct CommandLine {
     long long frames = -1;   // -1: not given
     double seconds = -1.0;   // < 0: not given
     std::string screenshot;
+    std::string preview;  // a picture of the whole level (headless only)
     std::string record;
     std::string replay;
     bool mute = false;

@@ -1,9 +1,12 @@
 #include "engine/app/EngineTypes.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/data/SceneSettings.h"
+#include "engine/data/Terrain.h"
+#include "engine/data/Tilemap.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -59,6 +62,9 @@ void RegisterEngineTypes() {
     Types::Register<RectMask2D>();
     Types::Register<ScrollRect>();
     Types::Register<SandboxController>();
+    Types::Register<Tilemap>();
+    Types::Register<Terrain>();
+    Types::Register<SceneSettings>();
 }
 
 }  // namespace ln

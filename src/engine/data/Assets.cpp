@@ -1,6 +1,7 @@
 #include "engine/data/Assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/Tileset.h"
 
 namespace ln {
 namespace {
@@ -20,7 +22,40 @@ struct Database {
     std::vector<std::unique_ptr<SpriteAtlas>> atlases;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::string, std::less<>> fileCache;  // "folder|stem" -> path
+    // Parsed JSON by absolute path; a failed parse keeps its message.
+    std::map<std::string, std::pair<std::shared_ptr<const nlohmann::json>, std::string>, std::less<>> json;
+    // Tilesets by absolute path (or the embedding map's key); failures keep their message.
+    std::map<std::string, std::pair<std::unique_ptr<Tileset>, std::string>, std::less<>> tilesets;
+    std::map<std::string, const Sprite*, std::less<>> tileSprites;  // named tiles of external tilesets
+    bool scenesIndexed = false;
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> scenes;  // lower-case name -> (path, stem)
 };
+
+Database& db();
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+fs::path Absolute(std::string_view path) {
+    fs::path p{std::string(path)};
+    if (p.is_relative()) p = fs::path(db().root) / p;
+    std::error_code ec;
+    fs::path c = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : c;
+}
+
+// True when `p` lies inside `dir` (both normalised).
+bool Inside(const fs::path& p, const fs::path& dir) {
+    auto pi = p.begin();
+    for (auto di = dir.begin(); di != dir.end(); ++di, ++pi) {
+        if (di->empty()) continue;  // a trailing separator
+        if (pi == p.end() || *pi != *di) return false;
+    }
+    return true;
+}
 
 Database& db() {
     static Database d;
@@ -128,17 +163,146 @@ std::optional<std::string> Assets::FindFile(std::string_view folder, std::string
     return found;
 }
 
+std::shared_ptr<const nlohmann::json> Assets::SharedJson(std::string_view relative, std::string& err) {
+    auto& cache = db().json;
+    // The path as given first: resolving it costs file-system calls, and loaders ask often.
+    if (auto it = cache.find(relative); it != cache.end()) {
+        err = it->second.second;
+        return it->second.first;
+    }
+    const std::string key = Absolute(relative).string();
+    if (auto it = cache.find(key); it != cache.end()) {
+        cache.emplace(std::string(relative), it->second);
+        err = it->second.second;
+        return it->second.first;
+    }
+    auto j = std::make_shared<nlohmann::json>();
+    std::string e;
+    std::shared_ptr<const nlohmann::json> result;
+    if (LoadJson(key, *j, e)) result = std::move(j);
+    cache.emplace(key, std::make_pair(result, e));
+    if (key != relative) cache.emplace(std::string(relative), std::make_pair(result, e));
+    err = e;
+    return result;
+}
+
+std::optional<std::string> Assets::FindScene(std::string_view name, std::string* canonicalName) {
+    Database& d = db();
+    if (!d.scenesIndexed) {
+        d.scenesIndexed = true;
+        const fs::path dir = fs::path(d.root) / "scenes";
+        std::error_code ec;
+        std::vector<fs::path> files;
+        if (fs::is_directory(dir, ec))
+            for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+                if (it->is_regular_file() && it->path().extension() == ".tmj") files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            const std::string stem = f.stem().string();
+            if (!d.scenes.emplace(Lower(stem), std::make_pair(f.string(), stem)).second)
+                Log::Warning("scene file " + f.string() + " has the name of another scene and is not used");
+        }
+    }
+    const auto it = d.scenes.find(Lower(name));
+    if (it == d.scenes.end()) return std::nullopt;
+    if (canonicalName) *canonicalName = it->second.second;
+    return it->second.first;
+}
+
+std::shared_ptr<const nlohmann::json> Assets::FindPrefab(std::string_view name, std::string& err, std::string* path) {
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) {
+        err = "unknown prefab '" + std::string(name) + "'";
+        return nullptr;
+    }
+    const auto file = FindFile("prefabs", name, {".json"});
+    if (!file) {
+        err = "unknown prefab '" + std::string(name) + "' (no prefabs/**/" + std::string(name) + ".json)";
+        return nullptr;
+    }
+    if (path) *path = *file;
+    return SharedJson(*file, err);
+}
+
+bool Assets::ResolveReference(std::string_view fromFile, std::string_view reference, std::string& out, std::string& err) {
+    const fs::path ref{std::string(reference)};
+    if (reference.empty()) {
+        err = "an empty path";
+        return false;
+    }
+    if (ref.is_absolute() || ref.has_root_name() || reference.front() == '/' || reference.front() == '\\') {
+        err = "'" + std::string(reference) + "' is an absolute path; write it relative to the file";
+        return false;
+    }
+    const fs::path base = Absolute(fromFile).parent_path();
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(base / ref, ec);
+    if (ec) p = (base / ref).lexically_normal();
+    if (!Inside(p, Absolute(db().root))) {
+        err = "'" + std::string(reference) + "' leads outside the asset folder";
+        return false;
+    }
+    out = p.string();
+    return true;
+}
+
+std::string Assets::DisplayPath(std::string_view path) {
+    const fs::path p = Absolute(path);
+    const fs::path r = Absolute(db().root);
+    if (Inside(p, r)) return p.lexically_relative(r).generic_string();
+    return std::string(path);
+}
+
+const Tileset* Assets::LoadTileset(std::string_view path, std::string& err) {
+    const std::string key = Absolute(path).string();
+    Database& d = db();
+    if (auto it = d.tilesets.find(key); it != d.tilesets.end()) {
+        err = it->second.second;
+        return it->second.first.get();
+    }
+    std::unique_ptr<Tileset> ts;
+    std::string e;
+    if (fs::path(key).extension() == ".tsx") {
+        e = DisplayPath(key) + ": an XML tileset; export it from Tiled as JSON (.tsj)";
+    } else if (auto j = SharedJson(key, e)) {
+        ts = std::make_unique<Tileset>();
+        if (!ts->Parse(*j, key, e)) ts.reset();
+    }
+    const Tileset* result = ts.get();
+    if (ts)
+        for (const Sprite& s : ts->sprites)
+            if (!d.sprites.count(s.name)) d.tileSprites.emplace(s.name, &s);
+    d.tilesets.emplace(key, std::make_pair(std::move(ts), e));
+    err = e;
+    return result;
+}
+
+const Tileset* Assets::LoadEmbeddedTileset(const nlohmann::json& j, const std::string& key, const std::string& mapFile,
+                                           std::string& err) {
+    Database& d = db();
+    if (auto it = d.tilesets.find(key); it != d.tilesets.end()) {
+        err = it->second.second;
+        return it->second.first.get();
+    }
+    auto ts = std::make_unique<Tileset>();
+    std::string e;
+    if (!ts->Parse(j, mapFile, e)) ts.reset();
+    const Tileset* result = ts.get();
+    d.tilesets.emplace(key, std::make_pair(std::move(ts), e));
+    err = e;
+    return result;
+}
+
 bool Assets::LoadJson(std::string_view relative, nlohmann::json& out, std::string& err) {
     const fs::path p = fs::path(relative).is_absolute() ? fs::path(relative) : fs::path(db().root) / std::string(relative);
     std::ifstream f(p, std::ios::binary);
     if (!f) {
-        err = p.string() + ": cannot be read";
+        err = DisplayPath(p.string()) + ": cannot be read";
         return false;
     }
     try {
         out = nlohmann::json::parse(f);
-    } catch (const nlohmann::json::parse_error& e) {
-        err = p.string() + ": malformed JSON: " + e.what();
+    } catch (const nlohmann::json::exception& e) {
+        err = DisplayPath(p.string()) + ": malformed JSON: " + e.what();
         return false;
     }
     return true;
@@ -158,6 +322,17 @@ std::size_t Assets::LoadAtlases(std::vector<std::string>* errors) {
             if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) LoadAtlas(f, errs);
+    // The shipped tilesets, so their named tiles are sprites like any other.
+    std::vector<fs::path> tilesets;
+    const fs::path scenes = fs::path(d.root) / "scenes";
+    if (fs::is_directory(scenes, ec))
+        for (auto it = fs::recursive_directory_iterator(scenes, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".tsj") tilesets.push_back(it->path());
+    std::sort(tilesets.begin(), tilesets.end());
+    for (const auto& t : tilesets) {
+        std::string e;
+        if (!LoadTileset(t.string(), e)) errs.push_back(e);
+    }
     for (const auto& e : errs) Log::Error(e);
     if (errors) *errors = errs;
     return d.sprites.size();
@@ -165,8 +340,9 @@ std::size_t Assets::LoadAtlases(std::vector<std::string>* errors) {
 
 const Sprite* Assets::FindSprite(std::string_view name) {
     if (!db().atlasesLoaded) LoadAtlases();
-    const auto it = db().sprites.find(name);
-    return it == db().sprites.end() ? nullptr : it->second.get();
+    if (const auto it = db().sprites.find(name); it != db().sprites.end()) return it->second.get();
+    const auto t = db().tileSprites.find(name);
+    return t == db().tileSprites.end() ? nullptr : t->second;
 }
 
 const SpriteAtlas* Assets::FindAtlas(std::string_view name) {
@@ -182,6 +358,11 @@ void Assets::Clear() {
     d.atlases.clear();
     d.fileCache.clear();
     d.atlasesLoaded = false;
+    d.json.clear();
+    d.tileSprites.clear();
+    d.tilesets.clear();
+    d.scenes.clear();
+    d.scenesIndexed = false;
 }
 
 }  // namespace ln

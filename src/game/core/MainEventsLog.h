@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace ln {
 class Animator;
@@ -37,7 +38,6 @@ namespace game {
 
 class CameraFollowTarget;
 class HUDText;
-class NinjaMovementScript;
 
 class MainEventsLog : public ln::Behaviour {
     LN_TYPE(MainEventsLog, ln::Behaviour)
@@ -91,7 +91,10 @@ public:
     int rand1 = 0, rand2 = 0, rand = 0;  // checkpoint voice picks
 
     // ---- scene references ----
-    ln::Ref<NinjaMovementScript> NinjaMovScript;
+    // The ninja (its NinjaMovementScript). The controller reaches the ninja's state through its
+    // registered fields and its operations by name, so it works with any level set-up (and is
+    // built without the ninja's code).
+    ln::Ref<ln::Behaviour> NinjaMovScript;
     ln::Ref<CameraFollowTarget> cameraScript;
     ln::Ref<HUDText> HUD, HUDOut, HUDCrit;
     ln::Ref<ln::GameObject> PlayCanvas, PlaySkillsCanvas, PauseCanvas, SettingCanvas, HoiSinhCanvas, NoMoneyCanvas,
@@ -221,13 +224,38 @@ public:
     void TingTing();
     void CritHUD(ln::Vec3 p);
 
+    // ---- boss intros (routines, started by FadeInDone) ----
+    ln::Routine IntroBossFly();
+    ln::Routine IntroBossWolf();
+
 private:
     // Plays a uniformly random clip of a list on a source; returns the index (-1 for an empty list).
     int PlayRandom(ln::AudioSource* source, const std::vector<const ln::AudioClip*>& clips);
     void PlayClick();
     void LeaveTo(const std::string& scene);
     void UpdateGauges();
+    // The gates as after a diamond change: the checkpoint always, the kill-all and the shield
+    // unless they are running.
     void RefreshGates();
+    // A gauge step: the fraction of its period still to run, drawn on its image; false (and the
+    // image emptied) once it has run out.
+    bool GaugeStep(ln::Image* image, float endTime, float period, float& col);
+    // Logs an analytics event "<prefix><version digits>" with one parameter of the same name
+    // whose value is the current level; returns the name.
+    std::string LogLevelEvent(const std::string& prefix);
+    // The ad glue (kept across scenes), found by its registered type name; null when there is none.
+    static ln::GameObject* AdCreatorObject();
+    // Turns the ninja as it turns itself (PlayerLooksRight, the sprite root's mirror).
+    void FaceNinja(bool right);
+    // Sends an operation to the ninja by name (nothing without a ninja).
+    void SendToNinja(const char* operation);
+    // A registered field of the ninja, read or written by name (null / false without a ninja).
+    ln::Json NinjaField(const char* name) const;
+    bool SetNinjaField(const char* name, const ln::Json& value);
+    // The ninja's object, as scene data sees the reference (the component is found on it by its
+    // registered type name).
+    ln::Ref<ln::GameObject> NinjaObject() const;
+    void SetNinjaObject(ln::Ref<ln::GameObject> ninja);
 
     ln::Ref<ln::Animator> blackSceneAnimator_;
     bool quitReported_ = false;

@@ -1,0 +1,144 @@
+// Loading a level to its first frame: the example grove of docs/levels.md, and a generated level
+// the size of a long one (800 tiles wide, 40 tall, 300 placed objects); and drawing a frame of it. "first load" reads and
+// parses every file (map, tileset, prefabs, atlases); "reload" is a load of a level whose files
+// the asset database already holds, as a restart from the pause menu or a retry after game over.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/EngineTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Assets.h"
+#include "engine/data/LevelLoader.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A long Truc-style level: ground with pits, floating platforms, decoration, 300 prefabs and
+// markers (a third of them points, the rest tile-sized placements).
+json LongLevel() {
+    const int w = 800, h = 40;
+    std::vector<std::uint32_t> ground(static_cast<std::size_t>(w * h), 0), deco(ground.size(), 0);
+    for (int x = 0; x < w; ++x) {
+        if (x % 40 >= 36) continue;  // a pit every 40 tiles
+        const int top = 30 + (x / 40) % 5;
+        for (int y = top; y < h; ++y) ground[static_cast<std::size_t>(y * w + x)] = y == top ? 2 : 10;
+        if (x % 7 == 0) deco[static_cast<std::size_t>((top - 1) * w + x)] = 26;
+    }
+    for (int x = 5; x < w; x += 25)
+        for (int i = 0; i < 4; ++i) ground[static_cast<std::size_t>(22 * w + x + i)] = 8;
+    json objects = json::array();
+    const char* prefabs[] = {"ExampleCoin", "ExampleLantern", "ExampleSpikes", "ExampleGate"};
+    for (int i = 0; i < 300; ++i) {
+        json o = {{"id", i + 1}, {"name", "thing " + std::to_string(i)}, {"x", 64 * (i * 800 / 300) + 32}, {"y", 64 * 28}};
+        if (i % 3 == 0) o["point"] = true;
+        else o["class"] = prefabs[i % 4];
+        if (i % 3 == 2) o["properties"] = json::array({{{"name", "SpriteRenderer.sortingOrder"}, {"type", "int"}, {"value", i}}});
+        objects.push_back(o);
+    }
+    return {{"type", "map"}, {"orientation", "orthogonal"}, {"width", w}, {"height", h}, {"tilewidth", 64},
+            {"tileheight", 64}, {"infinite", false},
+            {"properties", json::array({{{"name", "layerNames"}, {"type", "string"}, {"value", "8:Player, 9:Enemy, 10:Ground"}}})},
+            {"tilesets", json::array({{{"firstgid", 1}, {"source", "../tilesets/truc.tsj"}}})},
+            {"layers", json::array({{{"name", "Decoration"}, {"type", "tilelayer"}, {"width", w}, {"height", h}, {"data", deco}},
+                                    {{"name", "Ground"}, {"type", "tilelayer"}, {"width", w}, {"height", h}, {"data", ground},
+                                     {"properties", json::array({{{"name", "collision"}, {"type", "bool"}, {"value", true}},
+                                                                 {{"name", "tag"}, {"type", "string"}, {"value", "Ground"}}})}},
+                                    {{"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}}})}};
+}
+
+void Report(benchmark::State& state, std::uint64_t allocs, std::int64_t loads) {
+    state.counters["allocs_per_load"] = static_cast<double>(allocs) / static_cast<double>(loads);
+    state.counters["objects"] = static_cast<double>(ln::SceneManager::GetActiveScene().objectCount());
+    state.counters["terrain_colliders"] = static_cast<double>(ln::GameObject::FindObjectsOfType<ln::Collider2D>(true).size());
+}
+
+void LoadToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    ln::RegisterEngineTypes();
+    ln::Engine engine;
+    ln::LevelLoader::RegisterSceneProvider();
+    ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
+    static const json longLevel = LongLevel();
+    ln::SceneManager::Register("LongLevel", [](ln::Scene&, std::string& err) {
+        return ln::LevelLoader::BuildJson(longLevel, ln::Assets::Path("scenes/examples/LongLevel.tmj"), err);
+    });
+    std::string err;
+    if (!ln::SceneManager::LoadSceneNow(scene, &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    std::uint64_t allocs = 0;
+    std::int64_t loads = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            ln::SceneManager::LoadSceneNow("Empty");
+            ln::Assets::Clear();
+            state.ResumeTiming();
+        }
+        const std::uint64_t before = lnbench::AllocationCount();
+        ln::SceneManager::LoadSceneNow(scene);
+        engine.Frame(1.0 / 60.0);
+        allocs += lnbench::AllocationCount() - before;
+        ++loads;
+    }
+    Report(state, allocs, loads);
+}
+
+void BM_ExampleGroveFirstLoad(benchmark::State& state) {
+    LoadToFirstFrame(state, "ExampleGrove", true);
+}
+void BM_ExampleGroveReload(benchmark::State& state) { LoadToFirstFrame(state, "ExampleGrove", false); }
+void BM_LongLevelFirstLoad(benchmark::State& state) {
+    LoadToFirstFrame(state, "LongLevel", true);
+}
+void BM_LongLevelReload(benchmark::State& state) { LoadToFirstFrame(state, "LongLevel", false); }
+
+// A drawn frame of the long level at 1280 x 720 (software renderer, headless): the tile layers
+// submit only the cells in view, and a steady frame allocates nothing.
+void BM_LongLevelDrawFrame(benchmark::State& state) {
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    ln::RegisterEngineTypes();
+    ln::Engine engine;
+    static const json level = LongLevel();
+    ln::SceneManager::Register("LongLevel", [](ln::Scene&, std::string& err) {
+        return ln::LevelLoader::BuildJson(level, ln::Assets::Path("scenes/examples/LongLevel.tmj"), err);
+    });
+    ln::Renderer& renderer = engine.System<ln::Renderer>();
+    std::string err;
+    if (!renderer.OpenHeadless(1280, 720, &err) || !ln::SceneManager::LoadSceneNow("LongLevel", &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    ln::GameObject* eye = ln::GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({400, 10, -10});
+    eye->AddComponent<ln::Camera>()->orthographicSize = 5;
+    for (int i = 0; i < 3; ++i) renderer.DrawFrame(false);
+    const std::uint64_t before = lnbench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        renderer.DrawFrame(false);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(lnbench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["draw_commands"] = static_cast<double>(renderer.lastCommandCount());
+}
+
+BENCHMARK(BM_ExampleGroveFirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExampleGroveReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLevelFirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLevelReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLevelDrawFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,11 @@
+#include "game/GameTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterEffectsTypes();
+    RegisterPlayerTypes();
+}
+
+}  // namespace game
