@@ -42,10 +42,8 @@ constexpr int kKillAllPrice = GlobalVariable::SkillKillAllDiamond;
 constexpr int kLayerPlayer = 8;
 constexpr int kLayerDisguised = 17;
 
-// The pools hand out shurikens as objects or as their transforms; either way the caller places
-// and activates the object.
-ln::GameObject* ObjectOf(ln::GameObject* go) { return go; }
-ln::GameObject* ObjectOf(ln::Component* c) { return c ? &c->gameObject() : nullptr; }
+// The pools hand out a shuriken's transform; the caller places and activates its object.
+ln::GameObject* ObjectOf(ln::Transform* t) { return t ? &t->gameObject() : nullptr; }
 
 void Shake(float duration, float magnitude, float delay) {
     if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeCamera(duration, magnitude, delay);

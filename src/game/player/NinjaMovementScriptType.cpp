@@ -12,7 +12,6 @@
 #include "game/core/MainEventsLog.h"
 #include "game/effects/EffectController.h"
 #include "game/player/NinjaMovementScript.h"
-#include "game/player/XacChetChay.h"
 #include "game/weapons/FiTieuPool.h"
 #include "game/weapons/SkillFiTieuPool.h"
 
@@ -121,8 +120,9 @@ void NinjaMovementScript::Describe(ln::TypeBuilder<NinjaMovementScript>& t) {
         .Field("skillKillAllVfx", &N::skillKillAllVfx)
         .Field("fiPool", &N::fiPool)
         .Field("skillFiPool", &N::skillFiPool)
-        .Field("cameraScript", &N::cameraScript)
-        .Field("caiXac", &N::caiXac);
+        .Field("cameraScript", &N::cameraScript);
+    // caiXac is found at start on ragdollTotal and is not listed: the corpse's own table refers to
+    // the ninja, and the two tables cannot be built from each other.
     // Input.
     t.Message("Button_Left_press", &N::Button_Left_press)
         .Message("Button_Left_release", &N::Button_Left_release)

@@ -1,6 +1,6 @@
-#include "game/traps/TrapsTypes.h"
-
+// The component types of the traps and level objects, registered by name.
 #include "engine/core/Type.h"
+#include "game/GameTypes.h"
 #include "game/traps/MovingPlatform.h"
 
 namespace game {
