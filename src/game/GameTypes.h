@@ -7,6 +7,7 @@ namespace game {
 void RegisterCoreTypes();
 void RegisterEffectsTypes();
 void RegisterPlayerTypes();
+void RegisterTrapsTypes();
 
 // All of them.
 void RegisterGameTypes();
