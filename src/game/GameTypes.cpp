@@ -7,6 +7,8 @@ void RegisterGameTypes() {
     RegisterEffectsTypes();
     RegisterPlayerTypes();
     RegisterTrapsTypes();
+    RegisterWeaponsTypes();
+    RegisterServicesTypes();
 }
 
 }  // namespace game

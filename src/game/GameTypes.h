@@ -8,6 +8,8 @@ void RegisterCoreTypes();
 void RegisterEffectsTypes();
 void RegisterPlayerTypes();
 void RegisterTrapsTypes();
+void RegisterWeaponsTypes();
+void RegisterServicesTypes();
 
 // All of them.
 void RegisterGameTypes();

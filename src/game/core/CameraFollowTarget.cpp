@@ -1,5 +1,6 @@
 #include "game/core/CameraFollowTarget.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,14 @@ namespace {
 constexpr float kLayer7Factor = 0.6f;
 constexpr float kLayer8Factor = 0.8f;
 }  // namespace
+
+void CameraFollowTarget::Start() {
+    if (FollowTargetOBJ) return;
+    ln::GameObject* player = ln::GameObject::FindWithTag("Player");
+    if (!player) return;
+    ln::Transform* lookAhead = player->transform().Find("camTarget");
+    FollowTargetOBJ = lookAhead ? &lookAhead->gameObject() : player;
+}
 
 void CameraFollowTarget::FixedUpdate() {
     ln::GameObject* target = FollowTargetOBJ.get();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AppInfo.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/Tweens.h"
@@ -81,6 +83,10 @@ void MainEventsLog::Awake() {
 
 void MainEventsLog::Start() {
     ln::Engine::Get().System<LevelUnloadWatch>();
+    // Leaving the game (focus lost, sent to the background) opens the pause panel.
+    pauseListener_ = ln::Application::AddPauseListener([this](bool pause) {
+        if (pause && PlayCanvas && PlayCanvas->activeInHierarchy()) Pause();
+    });
 
     // 1. Skills and gauges start idle.
     isUsingSkillShield = false;
@@ -175,7 +181,18 @@ void MainEventsLog::Start() {
     LogLevelEvent("level_started_");
 }
 
+void MainEventsLog::Update() {
+    // The keyboard's and gamepad's pause works as the HUD's pause button (only while the player
+    // has the controls) and as the panels' resume.
+    if (ln::Input::GetActionDown(ln::InputAction::Pause)) {
+        if ((PauseCanvas && PauseCanvas->activeSelf()) || (SettingCanvas && SettingCanvas->activeSelf())) Resume();
+        else if (PlayCanvas && PlayCanvas->activeInHierarchy()) Pause();
+    }
+    UpdateGauges();
+}
+
 void MainEventsLog::OnDestroy() {
+    if (pauseListener_ != 0) ln::Application::RemovePauseListener(pauseListener_);
     // The application quitting while the level is open (not a scene swap).
     auto* watch = ln::Engine::Get().FindSystem<LevelUnloadWatch>();
     if (quitReported_ || !watch || watch->unloading) return;

@@ -123,7 +123,7 @@ public:
     // ---- lifecycle ----
     void Awake() override;  // GetInfoUpgrage
     void Start() override;  // the start-up sequence
-    void Update() override; // the skill gauges
+    void Update() override; // the pause key, the skill gauges
     void OnDestroy() override;
 
     // ---- start-up and control ----
@@ -259,6 +259,7 @@ private:
 
     ln::Ref<ln::Animator> blackSceneAnimator_;
     bool quitReported_ = false;
+    int pauseListener_ = 0;
 };
 
 }  // namespace game

@@ -118,8 +118,6 @@ void MainEventsLog::UpdateValue4(float v) { Fill(Trans2CoolDown.get(), v); }
 void MainEventsLog::UpdateValueSkillShield(float v) { Fill(ShieldUsingTime.get(), v); }
 void MainEventsLog::UpdateValueSkillKillAll(float v) { Fill(SkillKillAllUsingTime.get(), v); }
 
-void MainEventsLog::Update() { UpdateGauges(); }
-
 bool MainEventsLog::GaugeStep(ln::Image* image, float endTime, float period, float& col) {
     col = period > 0.0f ? (endTime - ln::Time::time()) / period : 0.0f;
     if (col > 0.0f) {

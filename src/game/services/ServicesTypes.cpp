@@ -1,6 +1,6 @@
-#include "game/services/ServicesTypes.h"
-
+// The component types of the rewarded-video glue, registered by name.
 #include "engine/core/Type.h"
+#include "game/GameTypes.h"
 #include "game/services/AdCreator.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LocalVideoOverlay.h"

@@ -1,6 +1,6 @@
-#include "game/weapons/WeaponsTypes.h"
-
+// The component types of the throwing weapons and pools, registered by name.
 #include "engine/core/Type.h"
+#include "game/GameTypes.h"
 #include "game/weapons/ActiveSelf.h"
 #include "game/weapons/AutoDestruc.h"
 #include "game/weapons/AutoDestruct.h"

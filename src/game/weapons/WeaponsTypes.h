@@ -1,6 +1,0 @@
-// Registers the throwing weapons' and pools' component types by name.
-#pragma once
-
-namespace game {
-void RegisterWeaponsTypes();
-}
