@@ -6,6 +6,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterEffectsTypes();
     RegisterPlayerTypes();
+    RegisterTrapsTypes();
     RegisterWeaponsTypes();
     RegisterServicesTypes();
 }

@@ -7,6 +7,7 @@ namespace game {
 void RegisterCoreTypes();
 void RegisterEffectsTypes();
 void RegisterPlayerTypes();
+void RegisterTrapsTypes();
 void RegisterWeaponsTypes();
 void RegisterServicesTypes();
 
