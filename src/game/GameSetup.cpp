@@ -9,8 +9,8 @@ ln::GameHooks GameSetup() {
     hooks.title = "Lantern Ninja";
     hooks.registerTypes = [] { RegisterGameTypes(); };
     // The levels are the Tiled maps under assets/scenes/, found by name by the engine's loader.
-    // (No default scene yet: a run without --scene opens the engine's sandbox.)
-    hooks.defaultScene = "";
+    // Until the boot scene and the first levels exist, a run starts on the test level frame.
+    hooks.defaultScene = "LevelFrame";
     return hooks;
 }
 

@@ -51,8 +51,10 @@ protected:
     }
 
     // Registers a level named `name` made of the level frame (with these MainEventsLog fields)
-    // and a stand-in ninja at (x, 2); loads it and runs its first frame.
-    void LoadFrame(const std::string& name, const nlohmann::json& controllerFields = nlohmann::json::object(), float ninjaX = 5.0f) {
+    // and a ninja standing at x on a flat ground (its top at y 2): the plain stand-in, or the ninja prefab
+    // ("Ninja"); loads it and runs its first frame.
+    void LoadFrame(const std::string& name, const nlohmann::json& controllerFields = nlohmann::json::object(), float ninjaX = 5.0f,
+                   const std::string& ninjaPrefab = "NinjaStandIn") {
         nlohmann::json fields = controllerFields;
         if (!fields.contains("currentLevel")) fields["currentLevel"] = name;
         const nlohmann::json level = {
@@ -60,7 +62,10 @@ protected:
             {"children",
              {{{"prefab", "LevelFrame"}, {"transform", {{"position", {8, 5}}}},
                {"overrides", {{{"path", "MainEventLog"}, {"type", "MainEventsLog"}, {"fields", fields}}}}},
-              {{"prefab", "NinjaStandIn"}, {"name", "Ninja"}, {"transform", {{"position", {ninjaX, 2}}}}}}}};
+              {{"name", "Ground"}, {"tag", "Ground"}, {"layer", 10}, {"transform", {{"position", {50, 1}}}},
+               {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {200, 2}}}}}}}},
+              {{"prefab", ninjaPrefab}, {"name", "Ninja"},
+               {"transform", {{"position", {ninjaX, ninjaPrefab == "NinjaStandIn" ? 2.0f : 2.7f}}}}}}}};
         ln::SceneManager::Register(name, [level, name](ln::Scene&, std::string& err) {
             return ln::Prefabs::InstantiateJson(level, name, nullptr, &err) != nullptr;
         });
