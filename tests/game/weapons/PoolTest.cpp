@@ -355,8 +355,7 @@ TEST_F(ObjectPoolerTest, InstanceIsMadeOnDemand) {
 
 class SupportBehavioursTest : public WeaponsTest {
 protected:
-    // Frames whose length is exact in binary, so the particle step adds up without remainders.
-    void Play(double seconds) { Seconds(seconds, 16.0); }
+    void Play(double seconds) { Seconds(seconds); }
 
     ln::GameObject* OneShotEffect(bool deactivate) {
         ln::GameObject* go = ln::GameObject::Create("Puff");

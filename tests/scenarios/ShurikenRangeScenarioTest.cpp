@@ -1,6 +1,7 @@
-// Rewarded videos played through the console on the shuriken test level, as a tester would: the
-// in-level diamond pop-up, the local video watched to its end, the reward, its analytics event and
-// the saved profile; a video closed early; and a video service set to fail.
+// The shuriken test level played through the console, as a tester would: the ninja's throws taken
+// from the pool in turn and a hit on a soldier; the in-level diamond pop-up, the local video watched
+// to its end, the reward, its analytics event and the saved profile; a video closed early; and a
+// video service set to fail.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class RewardedVideoScenarioTest : public ::testing::Test {
+class ShurikenRangeScenarioTest : public ::testing::Test {
 protected:
     struct Result {
         int status = -1;
@@ -72,7 +73,43 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(RewardedVideoScenarioTest, TheDiamondVideoWatchedToItsEndAddsTwentyFiveDiamonds) {
+TEST_F(ShurikenRangeScenarioTest, TheNinjasThrowsTakeThePoolsCopiesInTurnAndBleedTheSoldier) {
+    const Result r = RunScript(
+        "scene ShurikenRange\n"
+        "wait 1.6\n"
+        "get tag:Pool FiTieuPool.FiR\n"
+        "events on\n"
+        "tap throw\n"
+        "wait 0.5\n"
+        "events off\n"
+        "get tag:Pool FiTieuPool.r\n"
+        "tap throw\n"
+        "wait 0.5\n"
+        "tap throw\n"
+        "wait 0.5\n"
+        "get tag:Pool FiTieuPool.r\n"
+        "tap throw\n"
+        "wait 0.5\n"
+        "get tag:Pool FiTieuPool.r\n"
+        "get tag:Pool FiTieuPool.l\n");
+    ASSERT_EQ(r.status, 0);
+    const json copies = Reply(r, "get", 0)["value"];
+    ASSERT_EQ(copies.size(), 3u) << "three right-flying copies";
+    EXPECT_EQ(Reply(r, "get", 1)["value"], 1);
+    EXPECT_EQ(Reply(r, "get", 2)["value"], 3);
+    EXPECT_EQ(Reply(r, "get", 3)["value"], 1) << "the fourth throw took the first copy again";
+    EXPECT_EQ(Reply(r, "get", 4)["value"], 0) << "facing right the whole time";
+    bool throwSound = false, blood = false;
+    for (const auto& e : Events(r, "audio")) {
+        const std::string clip = e.value("clip", "");
+        throwSound = throwSound || clip.rfind("throw_", 0) == 0;
+        blood = blood || (e.value("source", "") == "Effect" && clip.rfind("hit_flesh_", 0) == 0);
+    }
+    EXPECT_TRUE(throwSound);
+    EXPECT_TRUE(blood) << "the first shuriken hit the soldier ahead";
+}
+
+TEST_F(ShurikenRangeScenarioTest, TheDiamondVideoWatchedToItsEndAddsTwentyFiveDiamonds) {
     const Result r = RunScript(
         "scene ShurikenRange\n"
         "wait 2\n"
@@ -104,7 +141,7 @@ TEST_F(RewardedVideoScenarioTest, TheDiamondVideoWatchedToItsEndAddsTwentyFiveDi
     EXPECT_TRUE(Logged(r, "The user earned the reward."));
 }
 
-TEST_F(RewardedVideoScenarioTest, AVideoClosedEarlyGrantsNothing) {
+TEST_F(ShurikenRangeScenarioTest, AVideoClosedEarlyGrantsNothing) {
     const Result r = RunScript(
         "scene ShurikenRange\n"
         "wait 2\n"
@@ -122,7 +159,7 @@ TEST_F(RewardedVideoScenarioTest, AVideoClosedEarlyGrantsNothing) {
     EXPECT_EQ(Reply(r, "find", 1)["active"], false);
 }
 
-TEST_F(RewardedVideoScenarioTest, AServiceThatFailsToLoadShowsTheNoVideoNotice) {
+TEST_F(ShurikenRangeScenarioTest, AServiceThatFailsToLoadShowsTheNoVideoNotice) {
     const Result r = RunScript(
         "pref set DevAdsMode string fail-load\n"
         "scene ShurikenRange\n"
