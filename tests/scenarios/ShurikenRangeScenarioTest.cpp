@@ -159,6 +159,30 @@ TEST_F(ShurikenRangeScenarioTest, AVideoClosedEarlyGrantsNothing) {
     EXPECT_EQ(Reply(r, "find", 1)["active"], false);
 }
 
+TEST_F(ShurikenRangeScenarioTest, ARevivalVideoClosedEarlyLeavesTheBoardAndOneWatchedToTheEndRevives) {
+    const Result r = RunScript(
+        "scene ShurikenRange\n"
+        "wait 2\n"
+        "call tag:MainEventLog chuahoisinh\n"
+        "events on\n"
+        "tap Button_LiveVideo\n"
+        "wait 2\n"
+        "tap Button_CloseVideo\n"
+        "wait 3\n"
+        "find name:HoiSinhCanvas\n"
+        "tap Button_LiveVideo\n"
+        "wait 6\n"
+        "events off\n"
+        "find name:HoiSinhCanvas\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(Reply(r, "find", 0)["active"], true) << "closed early: the revival board stays open";
+    EXPECT_EQ(Reply(r, "find", 1)["active"], false) << "watched to the end: revived";
+    const auto analytics = Events(r, "analytics");
+    ASSERT_EQ(analytics.size(), 1u) << "one revival, after the second video";
+    EXPECT_EQ(analytics[0]["name"].get<std::string>().rfind("Ads_Revival_", 0), 0u);
+    EXPECT_TRUE(Logged(r, "Rewarded ad closed"));
+}
+
 TEST_F(ShurikenRangeScenarioTest, AServiceThatFailsToLoadShowsTheNoVideoNotice) {
     const Result r = RunScript(
         "pref set DevAdsMode string fail-load\n"
