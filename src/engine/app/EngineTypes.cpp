@@ -15,6 +15,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TransformInterpolator.h"
 #include "engine/app/SandboxController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
@@ -37,6 +38,7 @@ namespace ln {
 void RegisterEngineTypes() {
     Types::Register<Transform>();
     Types::Register<SpriteRenderer>();
+    Types::Register<TransformInterpolator>();
     Types::Register<Animator>();
     Types::Register<ParticleSystem>();
     Types::Register<AudioSource>();

@@ -86,6 +86,7 @@ void Engine::Frame(double realDelta) {
         RunPendingStarts();
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep();
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->LateFixedStep();
         scheduler_.RunFixed();
         t.inFixedStep = false;
     }

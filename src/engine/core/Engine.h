@@ -4,7 +4,7 @@
 //   1. input (systems' Input)
 //   2. fixed ticks, 0..n of 0.02 s game time each: Start of new behaviours, FixedUpdate of every
 //      behaviour, systems' FixedStep (the physics step and its contact and trigger callbacks),
-//      routines waiting for the fixed update
+//      systems' LateFixedStep, routines waiting for the fixed update
 //   3. Start of new behaviours, Update of every behaviour
 //   4. routines that are due, then invokes that are due
 //   5. systems' Animate (animators, their events and state behaviours), then systems' Tween
@@ -38,6 +38,8 @@ public:
     virtual ~EngineSystem() = default;
     virtual void Input() {}
     virtual void FixedStep() {}
+    // After every system's FixedStep of the tick (physics has stepped and called back).
+    virtual void LateFixedStep() {}
     virtual void Animate() {}
     virtual void Tween() {}
     virtual void Render() {}
