@@ -243,6 +243,8 @@ void NinjaMovementScript::FixedUpdate() {
                 body->SetVelocityY(JumpForce);
                 JumpForceCount -= kJumpBudgetPerSecond * dt;
             }
+            // The parked body stays where it was put, whatever pushes were still pending.
+            if (isDieing) body->SetVelocity({0.0f, 0.0f});
         }
         // 6. The stuck-contact guard: a record of ground or wall that no contact callback has
         // confirmed for five ticks is cleared.

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -22,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "game/GameTypes.h"
+#include "game/core/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/EngineFixture.h"
 
@@ -97,12 +99,55 @@ protected:
         return n;
     }
 
+    // The ninja built, then the level-run controller beside him (it finds him by his tag), then
+    // the first frame: the ninja's set-up fades the level in and takes the controls away, and
+    // FadeInDone hands them over as the fade's end would. PlayCanvas and PlaySkillsCanvas stand
+    // for the HUD's control and skill panels, SkillWatchAdsPopup for the video offer.
+    game::NinjaMovementScript* SpawnWithLevelRun(ln::Vec3 p, const std::string& level = "Truc3") {
+        game::NinjaMovementScript* n = Spawn(p, /*still=*/false, /*setUp=*/false);
+        if (!n) return nullptr;
+        ln::GameObject* go = ln::GameObject::Create("MainEventLog");
+        go->SetTag("MainEventLog");
+        log_ = go->AddComponent<game::MainEventsLog>();
+        log_->currentLevel = level;
+        log_->PlayCanvas = ln::GameObject::Create("PlayCanvas");
+        log_->PlaySkillsCanvas = ln::GameObject::Create("PlaySkillsCanvas", &log_->PlayCanvas->transform());
+        log_->SkillWatchAdsPopup = ln::GameObject::Create("SkillWatchAdsPopup");
+        log_->SkillWatchAdsPopup->SetActive(false);
+        Frames(1, kTick);
+        log_->FadeInDone();
+        Ticks(10);
+        return n;
+    }
+    bool ControlsShown() const { return log_ && log_->PlayCanvas && log_->PlayCanvas->activeSelf(); }
+
+    // The analytics events logged so far with this name.
+    std::vector<ln::MemoryAnalyticsSink::Event> Events(const std::string& name) const {
+        std::vector<ln::MemoryAnalyticsSink::Event> out;
+        for (const auto& e : analytics_->events)
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+    static std::string Param(const ln::MemoryAnalyticsSink::Event& e, const std::string& key) {
+        for (const auto& [k, v] : e.params)
+            if (k == key) return v;
+        return "<missing>";
+    }
+    // How often the null audio backend saw this action on a source.
+    static int Plays(const std::string& source, const std::string& action = "play") {
+        int n = 0;
+        for (const auto& r : ln::Audio::records())
+            if (r.source == source && r.action == action) ++n;
+        return n;
+    }
+
     static ln::Rigidbody2D* Body(game::NinjaMovementScript* n) { return n->GetComponent<ln::Rigidbody2D>(); }
     static ln::Vec3 Pos(game::NinjaMovementScript* n) { return n->transform().position(); }
 
     ln::MemoryAnalyticsSink* analytics_ = nullptr;
     ln::GameObject* root_ = nullptr;
     ln::GameObject* ninjaObject_ = nullptr;
+    game::MainEventsLog* log_ = nullptr;
 };
 
 }  // namespace lntest
