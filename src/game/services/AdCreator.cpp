@@ -43,6 +43,8 @@ void AdCreator::Awake() {
         ln::Destroy(&gameObject());
         return;
     }
+    // Only a root object can outlive its scene: one placed inside a level's layer leaves it.
+    transform().SetParent(nullptr, true);
     ln::DontDestroyOnLoad(&gameObject());
     // The screen is kept awake by the application for the whole run (the platform layer turns
     // the screen saver off), so there is nothing to switch here.

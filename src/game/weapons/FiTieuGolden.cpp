@@ -14,7 +14,6 @@ namespace game {
 namespace {
 // How far from the camera object (either side, world units) a golden shuriken lives.
 constexpr float kCameraReach = 15.0f;
-constexpr const char* kMessage = "Hit2";
 }  // namespace
 
 LN_DEFINE_TYPE(FiTieuGolden)
@@ -67,15 +66,15 @@ bool FiTieuGolden::CheckRayCast() {
     switch (ShurikenTargetOf(hit.collider->tag())) {
         case ShurikenTarget::Wall:
             fx->ToeDat(p);
-            shuriken::SendHit(target, p, kMessage);
+            shuriken::SendHit(target, p, shuriken::Hit2Message());
             gameObject().SetActive(false);
             break;
-        case ShurikenTarget::Enemy: shuriken::SendHit(target, p, kMessage); fx->ToeMau(p); break;
+        case ShurikenTarget::Enemy: shuriken::SendHit(target, p, shuriken::Hit2Message()); fx->ToeMau(p); break;
         case ShurikenTarget::Metal:
-        case ShurikenTarget::Trap: shuriken::SendHit(target, p, kMessage); fx->ToeLua(p); break;
-        case ShurikenTarget::Wood: shuriken::SendHit(target, p, kMessage); fx->ToeGo(p); break;
-        case ShurikenTarget::Su: shuriken::SendHit(target, p, kMessage); fx->ToeSu(p); break;
-        case ShurikenTarget::Ong: shuriken::SendHit(target, p, kMessage); fx->ToeMauXanh(p); break;
+        case ShurikenTarget::Trap: shuriken::SendHit(target, p, shuriken::Hit2Message()); fx->ToeLua(p); break;
+        case ShurikenTarget::Wood: shuriken::SendHit(target, p, shuriken::Hit2Message()); fx->ToeGo(p); break;
+        case ShurikenTarget::Su: shuriken::SendHit(target, p, shuriken::Hit2Message()); fx->ToeSu(p); break;
+        case ShurikenTarget::Ong: shuriken::SendHit(target, p, shuriken::Hit2Message()); fx->ToeMauXanh(p); break;
         default:
             // "PL", "Boss", "ThungGo" and everything else: earth burst, a shove for loose planks,
             // and the golden shuriken is spent.

@@ -81,7 +81,11 @@ ObjectPooler* ObjectPooler::Instance() {
 
 void ObjectPooler::Awake() {
     instance_ = this;
-    if (!shouldDestroyOnLoad) ln::DontDestroyOnLoad(&gameObject());
+    if (!shouldDestroyOnLoad) {
+        // Only a root object can outlive its scene: one placed inside a level's layer leaves it.
+        transform().SetParent(nullptr, true);
+        ln::DontDestroyOnLoad(&gameObject());
+    }
     CreatePools();
 }
 

@@ -29,7 +29,17 @@ ShurikenTarget ShurikenTargetOf(std::string_view tag) {
 
 namespace shuriken {
 
-void SendHit(ln::GameObject& target, ln::Vec2 point, std::string_view message) {
+ln::NameId HitMessage() {
+    static const ln::NameId id = ln::InternName("Hit");
+    return id;
+}
+
+ln::NameId Hit2Message() {
+    static const ln::NameId id = ln::InternName("Hit2");
+    return id;
+}
+
+void SendHit(ln::GameObject& target, ln::Vec2 point, ln::NameId message) {
     ln::SendMessage(&target, message, point, ln::SendMessageOptions::DontRequireReceiver);
 }
 
@@ -60,7 +70,8 @@ void ApplyCommonRow(EffectController& fx, ShurikenTarget kind, const ln::Raycast
         case ShurikenTarget::DraculaHeart: {
             // The vampire's heart is told directly; it bleeds where the heart is.
             const ln::Vec2 at = target.transform().position();
-            ln::SendMessage(&target, "IsHit", {}, ln::SendMessageOptions::DontRequireReceiver);
+            static const ln::NameId isHit = ln::InternName("IsHit");
+            ln::SendMessage(&target, isHit, {}, ln::SendMessageOptions::DontRequireReceiver);
             fx.ToeMau(at);
             break;
         }

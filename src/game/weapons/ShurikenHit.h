@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Type.h"
 
 namespace ln {
 class GameObject;
@@ -30,9 +31,12 @@ namespace shuriken {
 // The force of the push a shuriken gives a "PL" object (newtons, applied at the touch point).
 constexpr float kPushForce = 200000.0f;
 
-// Sends the by-name "Hit" (or another damage message) with the touch point; objects without a
-// receiver ignore it.
-void SendHit(ln::GameObject& target, ln::Vec2 point, std::string_view message = "Hit");
+// The damage messages, interned once: "Hit" for shurikens and blades, "Hit2" for the golden one.
+ln::NameId HitMessage();
+ln::NameId Hit2Message();
+
+// Sends the by-name damage message with the touch point; objects without a receiver ignore it.
+void SendHit(ln::GameObject& target, ln::Vec2 point, ln::NameId message = HitMessage());
 
 // Applies one row of the common table for every kind but Boss: the message, the burst, and for
 // "PL" the push (only when the touched object has a physics body: plPush applied at the point).

@@ -72,9 +72,9 @@ protected:
     }
 
     // The shipped ads object, started, with its first video loaded.
-    ln::GameObject* MakeAds() {
+    ln::GameObject* MakeAds(ln::Transform* parent = nullptr) {
         std::string err;
-        ln::GameObject* ads = ln::Prefabs::Instantiate("AdsService", nullptr, &err);
+        ln::GameObject* ads = ln::Prefabs::Instantiate("AdsService", parent, &err);
         EXPECT_NE(ads, nullptr) << err;
         Seconds(1.0);
         return ads;
@@ -225,7 +225,11 @@ TEST_F(AdsTest, TheVideoCountsDownOverEverythingAndTakesEveryPointer) {
 }
 
 TEST_F(AdsTest, TheRunKeepsOneAdsObjectAcrossScenes) {
-    ln::GameObject* first = MakeAds();
+    // Placed inside a level's object layer, as a map places it: it leaves the layer to be kept.
+    ln::GameObject* layer = ln::GameObject::Create("Objects");
+    ln::GameObject* first = MakeAds(&layer->transform());
+    EXPECT_EQ(first->transform().parent(), nullptr);
+    EXPECT_EQ(layer->scene(), &engine().activeScene()) << "the rest of the layer stays with its scene";
     std::string err;
     ASSERT_NE(ln::Prefabs::Instantiate("AdsService", nullptr, &err), nullptr) << err;  // the next scene's copy
     Frames(2);

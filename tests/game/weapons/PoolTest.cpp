@@ -188,8 +188,10 @@ protected:
             if (adjust) adjust(t);
             else t->AddComponent<game::GenericObject>()->poolTag = p.tag;
         }
-        engine().BeginConstruction();  // fields first, then Awake, as a scene file builds it
-        ln::GameObject* go = ln::GameObject::Create("Pooler");
+        // Inside a level's object layer, with its fields set before Awake, as a scene file builds it.
+        ln::GameObject* layer = ln::GameObject::Create("Objects");
+        engine().BeginConstruction();
+        ln::GameObject* go = ln::GameObject::Create("Pooler", &layer->transform());
         pooler = go->AddComponent<ObjectPooler>();
         pooler->pools = std::move(pools);
         pooler->isDebug = debug;
@@ -204,6 +206,8 @@ TEST_F(ObjectPoolerTest, MakesEachPoolUnderItsHolderAndHandsOutPlacedObjects) {
     MakePooler({{"BloodFx", {}, 2, true, 0}, {"DamageTxt", {}, 3, false, 0}});
     EXPECT_EQ(ObjectPooler::Instance(), pooler);
     EXPECT_EQ(pooler->gameObject().scene(), &engine().persistentScene()) << "kept across scene loads";
+    EXPECT_EQ(pooler->transform().parent(), nullptr) << "out of the layer, which stays with its scene";
+    EXPECT_EQ(ln::GameObject::FindByName("Objects")->scene(), &engine().activeScene());
     ASSERT_TRUE(pooler->parents["BloodFx"]);
     EXPECT_EQ(pooler->parents["BloodFx"]->gameObject().name, "BloodFx_Pool");
     EXPECT_EQ(pooler->parents["DamageTxt"]->childCount(), 3);
@@ -351,8 +355,7 @@ TEST_F(ObjectPoolerTest, InstanceIsMadeOnDemand) {
 
 class SupportBehavioursTest : public WeaponsTest {
 protected:
-    // Frames whose length is exact in binary, so the particle step adds up without remainders.
-    void Play(double seconds) { Seconds(seconds, 16.0); }
+    void Play(double seconds) { Seconds(seconds); }
 
     ln::GameObject* OneShotEffect(bool deactivate) {
         ln::GameObject* go = ln::GameObject::Create("Puff");

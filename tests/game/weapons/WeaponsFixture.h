@@ -81,10 +81,6 @@ protected:
         ps->duration = 0.3f;
         ps->rateOverTime = 0.0f;
         ps->bursts = {{0.0f, 4}};
-        // The emitters are played but not simulated: the shurikens' tests look at where a burst
-        // was placed and that it was started. (The particle step's cycle loop can spin forever on
-        // a float remainder with 0.02 s frames, so these tests keep particles out of it.)
-        ps->SetEnabled(false);
         return ps;
     }
     // The emitters that have been moved from their parking place, by name, with where they are.
