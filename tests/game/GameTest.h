@@ -22,6 +22,8 @@
 #include "engine/data/Prefabs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/RewardedVideo.h"
+#include "game/GameSetup.h"
 #include "game/GameTypes.h"
 #include "game/core/MainEventsLog.h"
 #include "support/EngineFixture.h"
@@ -43,6 +45,10 @@ protected:
         ln::Analytics::SetSink(std::move(sink));
         ln::AppInfo::SetVersion("1.2.3");
         ln::LevelLoader::RegisterSceneProvider();
+        ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
+        engine().System<ln::RewardedVideoSystem>();
+        // As the game's hooks do: every load makes sure the run has its ads object.
+        ln::SceneManager::AddLoadedListener([](ln::Scene&) { game::EnsureAdsService(); });
     }
     void TearDown() override {
         EngineTest::TearDown();

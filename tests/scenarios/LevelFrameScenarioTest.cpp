@@ -110,6 +110,25 @@ TEST_F(LevelFrameScenarioTest, PauseResumeMusicAndRestartThroughTheConsole) {
     EXPECT_GT(Reply(lines, "wait", 4)["time"].get<double>(), 0.1);  // a new level's clock, running
 }
 
+TEST_F(LevelFrameScenarioTest, ThePauseKeyPausesAndResumesWhileThePlayerHasControl) {
+    int status = -1;
+    const auto lines = Run("--scene LevelFrame",
+                           "tap pause\n"                // during the fade-in: no pause
+                           "find name:PauseCanvas\n"    // find 0
+                           "wait 1.5\n"
+                           "tap pause\n"
+                           "find name:PauseCanvas\n"    // find 1
+                           "tap pause\n"
+                           "find name:PauseCanvas\n"    // find 2
+                           "find name:PlayCanvas\n",    // find 3
+                           &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Reply(lines, "find", 0)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
+    EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
+}
+
 TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheTestLevelAndReportsTheQuit) {
     int status = -1;
     const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);

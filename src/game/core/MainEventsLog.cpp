@@ -3,7 +3,6 @@
 #include "game/core/MainEventsLog.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
@@ -13,7 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Message.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -29,6 +27,8 @@
 #include "game/core/GlobalVariable.h"
 #include "game/core/TweenChangeValue.h"
 #include "game/effects/HUDText.h"
+#include "game/player/NinjaMovementScript.h"
+#include "game/services/AdCreator.h"
 
 namespace game {
 
@@ -50,8 +50,6 @@ void Show(ln::GameObject* panel, bool on) {
 void ShowImage(ln::Image* image, bool on) {
     if (image) image->gameObject().SetActive(on);
 }
-
-ln::Json ToJson(ln::Vec3 v) { return ln::Json::array({v.x, v.y, v.z}); }
 
 // The count-up on a number text, added the first time it is needed.
 TweenChangeValue* Counter(ln::Text* text) {
@@ -77,7 +75,7 @@ void MainEventsLog::Awake() {
     // Every level places the same frame; a level that does not wire the ninja has it found by
     // its tag.
     if (!NinjaMovScript)
-        if (ln::GameObject* player = ln::GameObject::FindWithTag("Player")) SetNinjaObject(player);
+        if (ln::GameObject* player = ln::GameObject::FindWithTag("Player")) NinjaMovScript = player->GetComponent<NinjaMovementScript>();
     GetInfoUpgrage();
 }
 
@@ -208,8 +206,10 @@ void MainEventsLog::GetControl() { Show(PlayCanvas.get(), true); }
 void MainEventsLog::RemoveControl() { Show(PlayCanvas.get(), false); }
 
 void MainEventsLog::disableMove() {
-    SetNinjaField("Btn_Left_bool", false);
-    SetNinjaField("Btn_Right_bool", false);
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) {
+        ninja->Btn_Left_bool = false;
+        ninja->Btn_Right_bool = false;
+    }
 }
 
 void MainEventsLog::FadeIn() {
@@ -228,7 +228,7 @@ void MainEventsLog::FadeInDone() {
     else GetControl();
     if (cameraScript) cameraScript->FollowSpeed += 2.0f;
     // The start point is the first checkpoint.
-    if (ln::Behaviour* ninja = NinjaMovScript.get()) SetNinjaField("ActiveCheckpoint", ToJson(ninja->transform().position()));
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->ActiveCheckpoint = ninja->transform().position();
 }
 
 void MainEventsLog::FadeInDonelv1(int i) {
@@ -239,7 +239,7 @@ void MainEventsLog::FadeInDonelv1(int i) {
     Show(BlackScene.get(), false);
     disableMove();
     GetControl();
-    if (ln::Behaviour* ninja = NinjaMovScript.get()) SetNinjaField("ActiveCheckpoint", ToJson(ninja->transform().position()));
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->ActiveCheckpoint = ninja->transform().position();
 }
 
 ln::Routine MainEventsLog::IntroBossFly() {
@@ -247,11 +247,15 @@ ln::Routine MainEventsLog::IntroBossFly() {
     if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeCamera(1.0f, 0.15f, 0.0f);
     // The ninja leaps back from the boss's landing.
     FaceNinja(false);
-    SendToNinja("Button_Left_press");
-    SendToNinja("Button_Jump_press");
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) {
+        ninja->Button_Left_press();
+        ninja->Button_Jump_press();
+    }
     co_await ln::WaitForSecondsRealtime(1.0f);
-    SendToNinja("Button_Jump_release");
-    SendToNinja("Button_Left_release");
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) {
+        ninja->Button_Jump_release();
+        ninja->Button_Left_release();
+    }
     FaceNinja(true);
     co_await ln::WaitForSecondsRealtime(3.5f);
     GetControl();
@@ -264,39 +268,27 @@ ln::Routine MainEventsLog::IntroBossWolf() {
 
 void MainEventsLog::FaceNinja(bool right) {
     // As the ninja turns itself: the sprite root at its original scale facing right, mirrored left.
-    if (!SetNinjaField("PlayerLooksRight", right)) return;
-    const ln::Json sprite = NinjaField("MySpriteOBJ");
-    const ln::Json scale = NinjaField("MySpriteOriginalScale");
-    if (!sprite.is_object() || !sprite.contains("id") || !scale.is_array() || scale.size() != 3) return;
-    const auto id = sprite["id"].get<std::uint32_t>();
-    for (ln::GameObject* go : ln::GameObject::AllObjects())
-        if (go->instanceId() == id) {
-            const float sx = scale[0].get<float>();
-            go->transform().SetLocalScale({right ? sx : -sx, scale[1].get<float>(), scale[2].get<float>()});
-            return;
-        }
+    NinjaMovementScript* ninja = NinjaMovScript.get();
+    if (!ninja) return;
+    ninja->PlayerLooksRight = right;
+    if (ln::GameObject* sprite = ninja->MySpriteOBJ.get()) {
+        const ln::Vec3 s = ninja->MySpriteOriginalScale;
+        sprite->transform().SetLocalScale({right ? s.x : -s.x, s.y, s.z});
+    }
 }
 
-void MainEventsLog::SendToNinja(const char* operation) {
-    if (ln::Behaviour* ninja = NinjaMovScript.get())
-        ln::SendMessage(&ninja->gameObject(), operation, {}, ln::SendMessageOptions::DontRequireReceiver);
+ln::Ref<ln::GameObject> MainEventsLog::NinjaObject() const {
+    NinjaMovementScript* ninja = NinjaMovScript.get();
+    return ninja ? &ninja->gameObject() : nullptr;
 }
 
-ln::Json MainEventsLog::NinjaField(const char* name) const {
-    ln::Behaviour* ninja = NinjaMovScript.get();
-    const ln::FieldInfo* f = ninja ? ninja->GetType().FindField(name) : nullptr;
-    return f ? f->get(*ninja) : ln::Json();
+void MainEventsLog::SetNinjaObject(ln::Ref<ln::GameObject> ninja) {
+    ln::GameObject* go = ninja.get();
+    NinjaMovScript = go ? go->GetComponent<NinjaMovementScript>() : nullptr;
 }
 
-bool MainEventsLog::SetNinjaField(const char* name, const ln::Json& value) {
-    ln::Behaviour* ninja = NinjaMovScript.get();
-    const ln::FieldInfo* f = ninja ? ninja->GetType().FindField(name) : nullptr;
-    if (!f) return false;
-    ln::FieldContext context;
-    std::string err;
-    if (f->set(*ninja, value, context, err)) return true;
-    ln::Log::Error("MainEventsLog: the ninja's " + std::string(name) + ": " + err);
-    return false;
+void MainEventsLog::ShowRewardedVideo(int kind) {
+    if (AdCreator* ads = AdCreator::Instance()) ads->ShowFullAD(kind);
 }
 
 bool MainEventsLog::IsTutorial() const { return currentLevel == "Truc1" || currentLevel == "Truc2"; }
@@ -470,32 +462,6 @@ std::string MainEventsLog::LogLevelEvent(const std::string& prefix) {
     const std::string name = prefix + ln::AppInfo::versionDigits();
     ln::Analytics::LogEvent(name, name, currentLevel);
     return name;
-}
-
-ln::GameObject* MainEventsLog::AdCreatorObject() {
-    const ln::TypeInfo* type = ln::Types::Find("AdCreator");
-    if (!type) return nullptr;
-    for (ln::GameObject* go : ln::GameObject::AllObjects())
-        for (const auto& c : go->components())
-            if (c->GetType().IsA(*type)) return go;
-    return nullptr;
-}
-
-ln::Ref<ln::GameObject> MainEventsLog::NinjaObject() const {
-    ln::Behaviour* ninja = NinjaMovScript.get();
-    return ninja ? &ninja->gameObject() : nullptr;
-}
-
-void MainEventsLog::SetNinjaObject(ln::Ref<ln::GameObject> ninja) {
-    NinjaMovScript.reset();
-    ln::GameObject* go = ninja.get();
-    const ln::TypeInfo* type = ln::Types::Find("NinjaMovementScript");
-    if (!go || !type) return;
-    for (const auto& c : go->components())
-        if (c->GetType().IsA(*type)) {
-            NinjaMovScript = static_cast<ln::Behaviour*>(c.get());
-            return;
-        }
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ namespace game {
 
 class CameraFollowTarget;
 class HUDText;
+class NinjaMovementScript;
 
 class MainEventsLog : public ln::Behaviour {
     LN_TYPE(MainEventsLog, ln::Behaviour)
@@ -91,10 +92,8 @@ public:
     int rand1 = 0, rand2 = 0, rand = 0;  // checkpoint voice picks
 
     // ---- scene references ----
-    // The ninja (its NinjaMovementScript). The controller reaches the ninja's state through its
-    // registered fields and its operations by name, so it works with any level set-up (and is
-    // built without the ninja's code).
-    ln::Ref<ln::Behaviour> NinjaMovScript;
+    // The ninja; a level that does not set it has it found by its tag "Player".
+    ln::Ref<NinjaMovementScript> NinjaMovScript;
     ln::Ref<CameraFollowTarget> cameraScript;
     ln::Ref<HUDText> HUD, HUDOut, HUDCrit;
     ln::Ref<ln::GameObject> PlayCanvas, PlaySkillsCanvas, PauseCanvas, SettingCanvas, HoiSinhCanvas, NoMoneyCanvas,
@@ -243,17 +242,13 @@ private:
     // Logs an analytics event "<prefix><version digits>" with one parameter of the same name
     // whose value is the current level; returns the name.
     std::string LogLevelEvent(const std::string& prefix);
-    // The ad glue (kept across scenes), found by its registered type name; null when there is none.
-    static ln::GameObject* AdCreatorObject();
     // Turns the ninja as it turns itself (PlayerLooksRight, the sprite root's mirror).
     void FaceNinja(bool right);
-    // Sends an operation to the ninja by name (nothing without a ninja).
-    void SendToNinja(const char* operation);
-    // A registered field of the ninja, read or written by name (null / false without a ninja).
-    ln::Json NinjaField(const char* name) const;
-    bool SetNinjaField(const char* name, const ln::Json& value);
-    // The ninja's object, as scene data sees the reference (the component is found on it by its
-    // registered type name).
+    // Asks the ad glue for a rewarded video with this reward kind (nothing without ads).
+    void ShowRewardedVideo(int kind);
+    // The ninja reference as scene data writes it: the ninja's object. (Registered through its
+    // object, because the ninja's own table names this class: two tables naming each other's
+    // types would each need the other built first.)
     ln::Ref<ln::GameObject> NinjaObject() const;
     void SetNinjaObject(ln::Ref<ln::GameObject> ninja);
 

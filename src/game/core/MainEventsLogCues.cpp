@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/MainEventsLog.h"
 #include "game/effects/HUDText.h"
+#include "game/player/NinjaMovementScript.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ void MainEventsLog::TingTing() {
 
 void MainEventsLog::CritHUD(ln::Vec3 p) {
     if (HUDText* crit = HUDCrit.get()) crit->ShowHudPos({p.x, p.y + kCritTextRise, p.z});
-    SendToNinja("CritEnemy");
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->CritEnemy();
 }
 
 }  // namespace game

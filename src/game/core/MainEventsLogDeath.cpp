@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Message.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MainEventsLog.h"
 #include "game/core/TweenChangeValue.h"
+#include "game/player/NinjaMovementScript.h"
 
 namespace game {
 
@@ -126,8 +126,7 @@ void MainEventsLog::live3000() {
 
 void MainEventsLog::liveVideo() {
     PlayClick();
-    if (ln::GameObject* ads = AdCreatorObject())
-        ln::SendMessage(ads, "ShowFullAD", 1, ln::SendMessageOptions::RequireReceiver);
+    ShowRewardedVideo(1);
     xemadchua = true;
 }
 
@@ -143,7 +142,7 @@ void MainEventsLog::hoisinh() {
     Life = kLivesAfterRevival;
     SetLifeTxt();
     // The ninja returns to its checkpoint with a short shield; its rebirth calls ComeBackCP.
-    SendToNinja("iReborn");
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->iReborn();
 }
 
 void MainEventsLog::nothanks() {

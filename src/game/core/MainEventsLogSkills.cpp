@@ -2,12 +2,9 @@
 // charge of the paid skills, the checkpoint charge bar, and the diamond-video pop-up.
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Log.h"
-#include "engine/core/Message.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
@@ -16,6 +13,7 @@
 #include "game/core/MainEventsLog.h"
 #include "game/core/TweenChangeValue.h"
 #include "game/effects/HUDText.h"
+#include "game/player/NinjaMovementScript.h"
 
 namespace game {
 
@@ -60,7 +58,7 @@ void MainEventsLog::GetInfoUpgrage() {
     const int hpLevel = ln::Prefs::GetInt("HPLevel");
     const int transLevel = ln::Prefs::GetInt("TransLevel");
 
-    SetNinjaField("MaxSkillDash", dashLevel == kMaxUpgradeLevel);
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->MaxSkillDash = dashLevel == kMaxUpgradeLevel;
     // The dash cool-down comes from the booster's key, not from the dash level.
     dashCoolDown = static_cast<float>(GetTimeDashCoolDown());
     crit = kCritByFiLevel[LevelIndex(fiLevel)];
@@ -197,7 +195,7 @@ void MainEventsLog::TruPhi(int diamond) {
         Count(CoinText.get(), coin);
         Count(DMText.get(), dM);
         if (HUDText* out = HUDOut.get())
-            if (ln::Behaviour* ninja = NinjaMovScript.get()) out->ShowDMHudOut(-diamond, ninja->transform().position());
+            if (NinjaMovementScript* ninja = NinjaMovScript.get()) out->ShowDMHudOut(-diamond, ninja->transform().position());
     }
     RefreshGates();
     // The wallet is stored at the next death, checkpoint return or finish.
@@ -241,8 +239,7 @@ void MainEventsLog::HideWatchAdsPopup() {
 
 void MainEventsLog::ClickButtonWatchAdDiamondInSkill() {
     PlayClick();
-    if (ln::GameObject* ads = AdCreatorObject())
-        ln::SendMessage(ads, "ShowFullAD", 2, ln::SendMessageOptions::RequireReceiver);
+    ShowRewardedVideo(2);
 }
 
 void MainEventsLog::XemXongVideoThemKimCuong() {

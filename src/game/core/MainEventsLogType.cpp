@@ -76,7 +76,6 @@ void MainEventsLog::Describe(ln::TypeBuilder<MainEventsLog>& t) {
     t.Field("rand1", &MainEventsLog::rand1);
     t.Field("rand2", &MainEventsLog::rand2);
     t.Field("rand", &MainEventsLog::rand);
-    // The ninja: the component is found on the referenced object by its type name.
     t.Property("NinjaMovScript", &MainEventsLog::NinjaObject, &MainEventsLog::SetNinjaObject);
     t.Field("cameraScript", &MainEventsLog::cameraScript);
     t.Field("HUD", &MainEventsLog::HUD);

@@ -155,3 +155,38 @@ TEST_F(SkillsTest, TheCheckpointBarChargesOnlyWhenAffordable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillsTest, TheDiamondVideoOfTheAdsServiceGrantsTwentyFiveDiamonds) {
+    ln::Prefs::SetInt("DM", 34);
+    LoadFrame("Truc3");
+    MainEventsLog& m = Controller();
+    Seconds(1.0);  // the first video loads
+    ASSERT_TRUE(ln::RewardedVideo::local()->isLoaded());
+    m.ShowWatchAdsPopup();
+    m.ClickButtonWatchAdDiamondInSkill();
+    Seconds(2.0);  // the video plays in real time while the game stands
+    EXPECT_TRUE(ln::RewardedVideo::local()->isShowing());
+    EXPECT_EQ(m.dM, 34);
+    Seconds(3.5);
+    EXPECT_EQ(m.dM, 59);
+    EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
+    EXPECT_EQ(ln::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(m.CanUseShield());
+}
+
+TEST_F(SkillsTest, AVideoThatFailsToLoadOpensTheNoticeAndGrantsNothing) {
+    ln::Prefs::SetInt("DM", 34);
+    ln::Prefs::SetString("DevAdsMode", "fail-load");
+    LoadFrame("Truc3");
+    MainEventsLog& m = Controller();
+    Seconds(1.0);
+    m.ShowWatchAdsPopup();
+    m.ClickButtonWatchAdDiamondInSkill();
+    Seconds(6.0);
+    EXPECT_EQ(m.dM, 34);
+    EXPECT_TRUE(Shown("NotiNotVideo"));
+}
+
+}  // namespace
