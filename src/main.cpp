@@ -1,8 +1,6 @@
-// Lantern Ninja: the program entry. The application shell runs the engine; the game registers its
-// types and scenes through the hooks (until it does, the engine's "Sandbox" scene is the default).
+// Lantern Ninja: the program entry. The application shell runs the engine; the game plugs in its
+// types and scenes through its hooks.
 #include "engine/app/Application.h"
+#include "game/GameSetup.h"
 
-int main(int argc, char** argv) {
-    ln::GameHooks hooks;
-    return ln::RunApplication(argc, argv, hooks);
-}
+int main(int argc, char** argv) { return ln::RunApplication(argc, argv, game::GameSetup()); }

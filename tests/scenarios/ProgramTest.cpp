@@ -118,7 +118,7 @@ TEST_F(ProgramTest, AConsoleScriptRepliesPerCommandAndStopsAtAnError) {
                                   "pref set Coin int 42\n"
                                   "get /World/Ninja Teleporter.range\n"
                                   "tap Button_Play\n");
-    const Result r = Run(Headless() + " --exec '" + script.string() + "'");
+    const Result r = Run(Headless() + " --scene sandbox --exec '" + script.string() + "'");
     EXPECT_EQ(r.status, 1);
     ASSERT_EQ(r.replies.size(), 4u) << r.out;  // the command after the error never ran
     for (const auto& j : r.replies) EXPECT_TRUE(j.contains("cmd") && j.contains("ok")) << j.dump();
@@ -146,7 +146,7 @@ TEST_F(ProgramTest, HeadlessScreenshotsAreTheSameByteForByteWithTheSameSeed) {
                                   "tap Button_Play\n"
                                   "screenshot " + (dir_ / "console.png").string() + "\n");
     auto shoot = [&](const char* name, int seed) {
-        const Result r = Run(Headless() + " --seed " + std::to_string(seed) + " --window 960x540 --exec '" + script.string() +
+        const Result r = Run(Headless() + " --scene sandbox --seed " + std::to_string(seed) + " --window 960x540 --exec '" + script.string() +
                              "' --frames 2 --screenshot '" + (dir_ / name).string() + "'");
         EXPECT_EQ(r.status, 0) << r.err;
         return Read(dir_ / name);
@@ -184,7 +184,7 @@ TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
                                   "tap jump\n"
                                   "wait 0.2\n" +
                                       finalState + "screenshot " + (dir_ / "recorded.png").string() + "\n");
-    const Result recorded = Run(Headless() + " --seed 5 --record '" + rec.string() + "' --exec '" + script.string() + "'");
+    const Result recorded = Run(Headless() + " --scene sandbox --seed 5 --record '" + rec.string() + "' --exec '" + script.string() + "'");
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     const long long endFrame = Reply(recorded, "wait", 2)["frame"].get<long long>();
     EXPECT_GT(Reply(recorded, "get", 0)["value"].get<long long>(), 7);  // random coins on top of the 7
@@ -193,7 +193,7 @@ TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
     // The replay takes the seed from the recording; no console input, the same frames.
     const fs::path check = Write("check.txt", "frames " + std::to_string(endFrame - 1) + "\n" + finalState + "screenshot " +
                                                   (dir_ / "replayed.png").string() + "\n");
-    const Result replayed = Run(Headless() + " --replay '" + rec.string() + "' --exec '" + check.string() + "'");
+    const Result replayed = Run(Headless() + " --scene sandbox --replay '" + rec.string() + "' --exec '" + check.string() + "'");
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Reply(replayed, "get", i)["value"], Reply(recorded, "get", i)["value"]) << i;
     EXPECT_EQ(Reply(replayed, "find")["active"], Reply(recorded, "find")["active"]);
@@ -201,7 +201,7 @@ TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
     EXPECT_EQ(Read(dir_ / "replayed.png"), Read(dir_ / "recorded.png"));
 
     // Without a script the replay runs to the recorded end by itself.
-    const Result plain = Run(Headless() + " --replay '" + rec.string() + "' --screenshot '" + (dir_ / "plain.png").string() + "'");
+    const Result plain = Run(Headless() + " --scene sandbox --replay '" + rec.string() + "' --screenshot '" + (dir_ / "plain.png").string() + "'");
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(Read(dir_ / "plain.png"), Read(dir_ / "recorded.png"));
 }

@@ -235,6 +235,8 @@ void ParticleSystem::Simulate(float dt) {
     while (step > 0.0f && playing_) {
         const float from = time_;
         const float to = std::min(from + step, cycle);
+        // What float rounding leaves of a step can be too small to move the clock: drop it.
+        if (to <= from) break;
         step -= to - from;
         int emit = 0;
         for (const ParticleBurst& b : bursts)

@@ -19,6 +19,9 @@ public:
     float num = 0.95f;                         // parallax factor of layer 6
     bool isGuide = false;                      // while set the camera does not move
 
+    // A level that does not set the target has the camera follow the ninja (its look-ahead point
+    // "camTarget" when it has one).
+    void Start() override;
     void FixedUpdate() override;
     void SetNoneFollowTargetOBJ();
 };

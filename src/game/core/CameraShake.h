@@ -1,8 +1,12 @@
-// Camera shakes for bosses, traps and explosions. A shake waits its delay in game time, then
-// shakes for its duration in real time (so it runs while the game is paused); shakes overlap.
+// Camera shakes for bosses, traps and explosions, on the level's camera (a child of the follower
+// tagged "Cam", so its local position is the shake offset). A shake waits its delay in game time,
+// then shakes for its duration in real time (so it runs while the game is paused); shakes overlap,
+// and the camera returns to where it rested before the first of them once the last one ends. The
+// player's camera-shake setting scales every magnitude (0 turns shaking off).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -19,8 +23,14 @@ public:
     void OnDestroy() override;
     void ShakeCamera(float duration, float magitude, float timeDelay);
 
+    // Shakes running now (after their delays).
+    int shaking() const { return activeShakes_; }
+
 private:
     ln::Routine Shake(float duration, float magnitude, float delay);
+
+    ln::Vec3 restPosition_{};
+    int activeShakes_ = 0;
 };
 
 }  // namespace game

@@ -12,4 +12,13 @@ const char* SkinHeroName(SkinHero hero) {
     return "LEO";
 }
 
+const char* ObjectPoolNameTag(ObjectPoolName name) {
+    switch (name) {
+        case ObjectPoolName::skeleton: return "skeleton";
+        case ObjectPoolName::kingSkeleton: return "kingSkeleton";
+        case ObjectPoolName::spider: return "spider";
+    }
+    return "";
+}
+
 }  // namespace game

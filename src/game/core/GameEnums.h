@@ -17,5 +17,7 @@ enum class DirFly { Left = 0, Right = 1 };
 
 // Tags of the challenge mode's object pools.
 enum class ObjectPoolName { skeleton = 0, kingSkeleton = 1, spider = 2 };
+// The pool tag of a name, spelt as the enumerator ("skeleton", "kingSkeleton", "spider").
+const char* ObjectPoolNameTag(ObjectPoolName name);
 
 }  // namespace game

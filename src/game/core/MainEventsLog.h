@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace ln {
 class Animator;
@@ -91,6 +92,7 @@ public:
     int rand1 = 0, rand2 = 0, rand = 0;  // checkpoint voice picks
 
     // ---- scene references ----
+    // The ninja; a level that does not set it has it found by its tag "Player".
     ln::Ref<NinjaMovementScript> NinjaMovScript;
     ln::Ref<CameraFollowTarget> cameraScript;
     ln::Ref<HUDText> HUD, HUDOut, HUDCrit;
@@ -120,7 +122,7 @@ public:
     // ---- lifecycle ----
     void Awake() override;  // GetInfoUpgrage
     void Start() override;  // the start-up sequence
-    void Update() override; // the skill gauges
+    void Update() override; // the pause key, the skill gauges
     void OnDestroy() override;
 
     // ---- start-up and control ----
@@ -221,16 +223,38 @@ public:
     void TingTing();
     void CritHUD(ln::Vec3 p);
 
+    // ---- boss intros (routines, started by FadeInDone) ----
+    ln::Routine IntroBossFly();
+    ln::Routine IntroBossWolf();
+
 private:
     // Plays a uniformly random clip of a list on a source; returns the index (-1 for an empty list).
     int PlayRandom(ln::AudioSource* source, const std::vector<const ln::AudioClip*>& clips);
     void PlayClick();
     void LeaveTo(const std::string& scene);
     void UpdateGauges();
+    // The gates as after a diamond change: the checkpoint always, the kill-all and the shield
+    // unless they are running.
     void RefreshGates();
+    // A gauge step: the fraction of its period still to run, drawn on its image; false (and the
+    // image emptied) once it has run out.
+    bool GaugeStep(ln::Image* image, float endTime, float period, float& col);
+    // Logs an analytics event "<prefix><version digits>" with one parameter of the same name
+    // whose value is the current level; returns the name.
+    std::string LogLevelEvent(const std::string& prefix);
+    // Turns the ninja as it turns itself (PlayerLooksRight, the sprite root's mirror).
+    void FaceNinja(bool right);
+    // Asks the ad glue for a rewarded video with this reward kind (nothing without ads).
+    void ShowRewardedVideo(int kind);
+    // The ninja reference as scene data writes it: the ninja's object. (Registered through its
+    // object, because the ninja's own table names this class: two tables naming each other's
+    // types would each need the other built first.)
+    ln::Ref<ln::GameObject> NinjaObject() const;
+    void SetNinjaObject(ln::Ref<ln::GameObject> ninja);
 
     ln::Ref<ln::Animator> blackSceneAnimator_;
     bool quitReported_ = false;
+    int pauseListener_ = 0;
 };
 
 }  // namespace game

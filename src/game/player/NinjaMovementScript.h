@@ -12,6 +12,7 @@
 // MaxSkillDash, PlayerLooksRight) and call its operations directly or by name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/LayerMask.h"
 
 namespace ln {
 class Animator;
@@ -55,7 +57,7 @@ public:
     float gravityScalef = 1.0f;     // body gravity scale while airborne or on a wall
     float forceUp = 0.0f;           // upward force when the disguise starts on the ground or ends
     float timeToMoveTarget = 1.0f;  // camera look-ahead follow rate
-    int dashLayer = 0;              // layer mask of what stops a dash
+    ln::LayerMask dashLayer;        // layers of what stops a dash
     float FiCoolDown = 0.0f;        // throw cool-down
     float FiGCoolDown = 3.0f;
     float timeForChecking = 1.0f;   // hold time of the checkpoint skill
@@ -218,8 +220,26 @@ private:
     ln::Routine TrapHoldRoutine(float holdTime);
     void Gate(ln::GameObject* target, bool keepRunning, int kind);
 
+    // Contact and death helpers.
+    static bool InList(const std::vector<ln::Ref<ln::GameObject>>& list, const ln::GameObject* o);
+    static bool RemoveOne(std::vector<ln::Ref<ln::GameObject>>& list, const ln::GameObject* o);
+    void FixContactLate(const ln::Collision2D& collision);
+    void HitBy(const char* cause);
+    ln::Vec2 Velocity() const;
+    void SetVelocity(ln::Vec2 v);
+    void AddForce(ln::Vec2 f);
+    void LockRotation();
+    void SetAnimBool(const char* name, bool value);
+    void SetAnimTrigger(const char* name);
+    void SetSkinRendererVisible(bool visible);
+    void LaunchSkillShuriken(ln::Vec3 position, std::optional<float> rotation);
+    void LoadDisguiseSprite();
+
     ln::Ref<ln::Rigidbody2D> body_;
     ln::Ref<NinjaPlatformRoot> platformRoot_;
+    // Reused by the dash step every tick.
+    std::vector<ln::Collider2D*> dashOverlaps_;
+    std::vector<ln::Ref<ln::GameObject>> dashTargets_;
 };
 
 }  // namespace game

@@ -98,6 +98,25 @@ TEST_F(ParticleSystemTest, RateAndBurstsRepeatEachCycleWhileLooping) {
     EXPECT_TRUE(p->isAlive());
 }
 
+// Frames of 0.02 s (not a binary fraction) leave rounding residues in a looping cycle's clock;
+// each frame's simulation still ends, and the cycles keep their count.
+TEST_F(ParticleSystemTest, ALoopingSystemSurvivesRoundingResiduesOfItsSteps) {
+    ln::GameObject* go = ln::GameObject::Create("trail");
+    auto* p = go->AddComponent<ParticleSystem>();
+    p->Stop(false, true);
+    p->looping = true;
+    p->duration = 1.0f;
+    p->rateOverTime = 0.0f;
+    p->bursts = {{0.5f, 1}};
+    p->startLifetime = 20.0f;
+    p->maxParticles = 100;
+    p->Play();
+    Frames(500, 0.02);  // 10 s
+    EXPECT_TRUE(p->isPlaying());
+    EXPECT_GE(p->particleCount(), 9);
+    EXPECT_LE(p->particleCount(), 11);
+}
+
 TEST_F(ParticleSystemTest, WorldParticlesStayBehindLocalOnesFollow) {
     ln::GameObject* go = ln::GameObject::Create("emitter");
     go->transform().SetPosition({10, 0, 0});

@@ -1,0 +1,14 @@
+#include "game/GameTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterEffectsTypes();
+    RegisterPlayerTypes();
+    RegisterTrapsTypes();
+    RegisterWeaponsTypes();
+    RegisterServicesTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The game's component types, registered by name for prefabs, levels and the console.
+#pragma once
+
+namespace game {
+
+// Each folder's table (src/game/<folder>/<Folder>Types.cpp).
+void RegisterCoreTypes();
+void RegisterEffectsTypes();
+void RegisterPlayerTypes();
+void RegisterTrapsTypes();
+void RegisterWeaponsTypes();
+void RegisterServicesTypes();
+
+// All of them.
+void RegisterGameTypes();
+
+}  // namespace game

@@ -1,0 +1,160 @@
+// Deaths, revival and game over: the life counter, the death sound by cause, the bookkeeping
+// saved at every death, the revival board with its coin and video revivals, and game over.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/MainEventsLog.h"
+#include "game/core/TweenChangeValue.h"
+#include "game/player/NinjaMovementScript.h"
+
+namespace game {
+
+namespace {
+constexpr int kRevivalCoins = 3000;     // price of a revival in coins
+constexpr int kLivesAfterRevival = 2;
+constexpr float kRevivalBoardDelay = 0.7f;  // seconds from running out of lives to the board
+constexpr float kGameOverDelay = 1.0f;      // the same when no revival is offered
+constexpr float kVoiceLock = 4.0f;          // seconds without another voice line after a checkpoint voice
+
+void Stop(ln::AudioSource* s) {
+    if (s) s->Stop();
+}
+
+void Show(ln::GameObject* panel, bool on) {
+    if (panel) panel->SetActive(on);
+}
+
+void PlayClip(ln::AudioSource* s, const ln::AudioClip* clip) {
+    if (!s || !clip || !s->isActiveAndEnabled()) return;
+    s->clip = clip;
+    s->Play();
+}
+
+}  // namespace
+
+void MainEventsLog::PlayerDied(const std::string& cause) {
+    // 1. One life less (never below 0; at 0 the counter is not redrawn again).
+    Life -= 1;
+    if (Life < 0) Life = 0;
+    else SetLifeTxt();
+    // 2.
+    dieing = true;
+    // 3. The ninja's voices stop.
+    Stop(AudioSource_DashOk.get());
+    Stop(AudioSource_Checkpoint.get());
+    Stop(AudioSource_Jump_ManSound.get());
+    Stop(AudioSource_baygau2.get());
+    // 4. The death sound tells how he died.
+    const std::vector<const ln::AudioClip*>& clips = cause == "KillZone" ? AudioClip_DeathKillZone
+                                                     : cause == "Doc"    ? AudioClip_DeathDoc
+                                                     : cause == "Chay"   ? AudioClip_DeathChay
+                                                                         : AudioClip_Death;
+    PlayRandom(AudioSource_Death.get(), clips);
+    // 5. What he collected so far stays in the wallet, finished or not.
+    chet += 1;
+    ln::Prefs::SetInt("Coin", coin);
+    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::SetInt("Chet", chet);
+    ln::Prefs::Save();
+    // 6. The cool-down and disguise gauges empty; shield and kill-all run on.
+    isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
+    for (ln::Image* img : {DashCoolDown.get(), FiCoolDown.get(), TransCoolDown.get(), Trans2CoolDown.get()})
+        if (img) img->fillAmount = 0.0f;
+    // 7.
+    Show(PlaySkillsCanvas.get(), true);
+    if (Trans2CoolDown) Trans2CoolDown->gameObject().SetActive(false);
+    // 8. A charged checkpoint is dropped.
+    FiGRelease();
+    // 9.
+    const std::string name = LogLevelEvent("PlayerDied_");
+    ln::Log::Line(name + " " + currentLevel);
+}
+
+void MainEventsLog::ComeBackCP() {
+    ln::Prefs::SetInt("Coin", coin);
+    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::Save();
+    dieing = false;
+    Stop(AudioSource_Death.get());
+    rand = ln::Random::Range(0, static_cast<int>(AudioClip_CheckpointVoice.size()));
+    ln::Log::Line("AudioClip_CheckpointVoice: " + std::to_string(rand));
+    if (rand < static_cast<int>(AudioClip_CheckpointVoice.size())) PlayClip(AudioSource_Checkpoint.get(), AudioClip_CheckpointVoice[rand]);
+    timeToTalk = ln::Time::time() + kVoiceLock;
+}
+
+void MainEventsLog::HetMang() {
+    if (hoisinhchua) {
+        Invoke("hoisinhroi", kGameOverDelay);
+        PlayClip(AudioSource_Event.get(), AudioClip_gameOver);
+    } else {
+        Invoke("chuahoisinh", kRevivalBoardDelay);
+        PlayClip(AudioSource_Event.get(), AudioClip_3mang);
+    }
+    const std::string name = LogLevelEvent("GameOver_");
+    ln::Log::Line(name + " " + currentLevel);
+}
+
+void MainEventsLog::chuahoisinh() {
+    Show(GameOverCamvas.get(), false);
+    Show(HoiSinhCanvas.get(), true);
+    if (mangchet) mangchet->text = "You have died " + std::to_string(chet) + " times";
+}
+
+void MainEventsLog::hoisinhroi() {
+    Show(GameOverCamvas.get(), true);
+    Show(HoiSinhCanvas.get(), false);
+}
+
+void MainEventsLog::live3000() {
+    PlayClick();
+    if (coin >= kRevivalCoins) {
+        coin -= kRevivalCoins;
+        ln::Prefs::SetInt("Coin", coin);
+        ln::Prefs::Save();
+        if (CoinText)
+            if (auto* c = CoinText->GetComponent<TweenChangeValue>()) c->SetValue(coin);
+        hoisinh();
+    } else {
+        Show(NoMoneyCanvas.get(), true);
+    }
+}
+
+void MainEventsLog::liveVideo() {
+    PlayClick();
+    ShowRewardedVideo(1);
+    xemadchua = true;
+}
+
+void MainEventsLog::XemXongVideoHoiSinh() {
+    hoisinh();
+    const std::string name = LogLevelEvent("Ads_Revival_");
+    ln::Log::Line(name);
+}
+
+void MainEventsLog::hoisinh() {
+    Show(GameOverCamvas.get(), false);
+    Show(HoiSinhCanvas.get(), false);
+    Life = kLivesAfterRevival;
+    SetLifeTxt();
+    // The ninja returns to its checkpoint with a short shield; its rebirth calls ComeBackCP.
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->iReborn();
+}
+
+void MainEventsLog::nothanks() {
+    PlayClick();
+    Show(GameOverCamvas.get(), true);
+    Show(HoiSinhCanvas.get(), false);
+}
+
+void MainEventsLog::BackToRebornBoard() {
+    PlayClick();
+    Show(NoMoneyCanvas.get(), false);
+    Show(NoVideosCanvas.get(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,256 @@
+// Skill values from the upgrade levels, the six gauges of the skill buttons, the diamond gates and
+// charge of the paid skills, the checkpoint charge bar, and the diamond-video pop-up.
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalVariable.h"
+#include "game/core/MainEventsLog.h"
+#include "game/core/TweenChangeValue.h"
+#include "game/effects/HUDText.h"
+#include "game/player/NinjaMovementScript.h"
+
+namespace game {
+
+namespace {
+
+// Upgrade tables, by stored level 0..7.
+constexpr std::array<int, 8> kCritByFiLevel{6, 9, 12, 16, 20, 25, 30, 35};
+constexpr std::array<float, 8> kShieldSecondsByHPLevel{8, 8, 10, 10, 12, 12, 15, 15};
+constexpr std::array<float, 8> kTransCoolDownByTransLevel{12, 11, 11, 10, 10, 9, 9, 7};
+constexpr std::array<float, 8> kTransSecondsByTransLevel{4, 4, 5, 5, 6, 6, 7, 7};
+constexpr int kMaxUpgradeLevel = 7;
+
+// A stored level as a table index (a damaged value never reads outside the tables).
+std::size_t LevelIndex(int level) {
+    return static_cast<std::size_t>(level < 0 ? 0 : (level > kMaxUpgradeLevel ? kMaxUpgradeLevel : level));
+}
+
+void ShowImage(ln::Image* image, bool on) {
+    if (image) image->gameObject().SetActive(on);
+}
+
+void Fill(ln::Image* image, float v) {
+    if (image) image->fillAmount = v;
+}
+
+void Count(ln::Text* text, int target) {
+    if (!text) return;
+    auto* c = text->GetComponent<TweenChangeValue>();
+    if (!c) c = text->gameObject().AddComponent<TweenChangeValue>();
+    c->TweenValueChange(target);
+}
+
+}  // namespace
+
+void MainEventsLog::GetInfoUpgrage() {
+    if (!ln::Prefs::HasKey("DashLevel")) {
+        for (const char* key : {"DashLevel", "FiLevel", "HPLevel", "TransLevel"}) ln::Prefs::SetInt(key, 0);
+        ln::Prefs::Save();
+    }
+    const int dashLevel = ln::Prefs::GetInt("DashLevel");
+    const int fiLevel = ln::Prefs::GetInt("FiLevel");
+    const int hpLevel = ln::Prefs::GetInt("HPLevel");
+    const int transLevel = ln::Prefs::GetInt("TransLevel");
+
+    if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->MaxSkillDash = dashLevel == kMaxUpgradeLevel;
+    // The dash cool-down comes from the booster's key, not from the dash level.
+    dashCoolDown = static_cast<float>(GetTimeDashCoolDown());
+    crit = kCritByFiLevel[LevelIndex(fiLevel)];
+    Life = GetLife();
+    timeBV = kShieldSecondsByHPLevel[LevelIndex(hpLevel)];
+    transCoolDown = kTransCoolDownByTransLevel[LevelIndex(transLevel)];
+    transTime = kTransSecondsByTransLevel[LevelIndex(transLevel)];
+
+    if (lvBoss) Life = 3;
+    if (IsTutorial()) Life = 10;
+}
+
+// ---- gauges ----
+
+void MainEventsLog::DashCoolDownFill(float t) {
+    isDashFill = true;
+    dtime = t;
+    timeDashFill = ln::Time::time() + t;
+}
+
+void MainEventsLog::FiCoolDownFill(float t) {
+    isFiFill = true;
+    ftime = t;
+    timeFiFill = ln::Time::time() + t;
+}
+
+void MainEventsLog::TransCoolDownFill(float t) {
+    isTransFill = true;
+    ttime = t;
+    timeTransFill = ln::Time::time() + t;
+}
+
+void MainEventsLog::Trans2CoolDownFill(float t) {
+    isTrans2Fill = true;
+    t2time = t;
+    timeTrans2Fill = ln::Time::time() + t;
+}
+
+void MainEventsLog::ShieldUsingFill(float t) {
+    isUsingSkillShield = true;
+    shieldTime = t;
+    timeShieldFill = ln::Time::time() + t;
+}
+
+void MainEventsLog::KillAllUsingFill(float t) {
+    isUsingSkillKillAll = true;
+    killAllTime = t;
+    timeKillAllFill = ln::Time::time() + t;
+}
+
+void MainEventsLog::UpdateValue1(float v) { Fill(DashCoolDown.get(), v); }
+void MainEventsLog::UpdateValue2(float v) { Fill(FiCoolDown.get(), v); }
+void MainEventsLog::UpdateValue3(float v) { Fill(TransCoolDown.get(), v); }
+void MainEventsLog::UpdateValue4(float v) { Fill(Trans2CoolDown.get(), v); }
+void MainEventsLog::UpdateValueSkillShield(float v) { Fill(ShieldUsingTime.get(), v); }
+void MainEventsLog::UpdateValueSkillKillAll(float v) { Fill(SkillKillAllUsingTime.get(), v); }
+
+bool MainEventsLog::GaugeStep(ln::Image* image, float endTime, float period, float& col) {
+    col = period > 0.0f ? (endTime - ln::Time::time()) / period : 0.0f;
+    if (col > 0.0f) {
+        Fill(image, col);
+        return true;
+    }
+    Fill(image, 0.0f);
+    return false;
+}
+
+void MainEventsLog::UpdateGauges() {
+    // 1. The checkpoint charge.
+    if (fiGing) {
+        FiGAdd += ln::Time::deltaTime();
+        const float f = fiGTime > 0.0f ? FiGAdd / fiGTime : 1.0f;
+        Fill(fiGSlide1.get(), f);
+        Fill(fiGSlide2.get(), f);
+    }
+    // 2. The cool-downs, each on its own.
+    if (isDashFill && !GaugeStep(DashCoolDown.get(), timeDashFill, dtime, colD)) isDashFill = false;
+    if (isFiFill && !GaugeStep(FiCoolDown.get(), timeFiFill, ftime, colF)) isFiFill = false;
+    if (isTransFill && !GaugeStep(TransCoolDown.get(), timeTransFill, ttime, colT)) isTransFill = false;
+    // 3. While the disguise lasts, the shield and kill-all gauges stand (they are hidden with the
+    // skill buttons).
+    if (isTrans2Fill) {
+        if (GaugeStep(Trans2CoolDown.get(), timeTrans2Fill, t2time, colT2)) return;
+        isTrans2Fill = false;
+    }
+    // 4. The shield's duration; when it ends the shield can be bought again.
+    if (isUsingSkillShield && !GaugeStep(ShieldUsingTime.get(), timeShieldFill, shieldTime, colShield)) {
+        isUsingSkillShield = false;
+        CanUseShield();
+    }
+    // 5. The kill-all's duration.
+    if (isUsingSkillKillAll && !GaugeStep(SkillKillAllUsingTime.get(), timeKillAllFill, killAllTime, colKillAll)) {
+        isUsingSkillKillAll = false;
+        CanUseKillAll();
+    }
+}
+
+void MainEventsLog::BienHinh(bool xuoi) {
+    if (PlaySkillsCanvas) PlaySkillsCanvas->SetActive(!xuoi);
+    ShowImage(Trans2CoolDown.get(), xuoi);
+}
+
+// ---- diamond gates and charges ----
+
+bool MainEventsLog::CanUseCheckPoint() {
+    const bool ok = dM >= GlobalVariable::SkillCheckPointDiamond || IsTutorial();
+    if (SkillCheckRequire) SkillCheckRequire->SetActive(!ok);
+    canUseSkillCheckPoint = ok;
+    return ok;
+}
+
+bool MainEventsLog::CanUseKillAll() {
+    const bool ok = dM >= GlobalVariable::SkillKillAllDiamond || IsTutorial();
+    if (SkillKillAllRequire) SkillKillAllRequire->SetActive(!ok);
+    return ok;
+}
+
+bool MainEventsLog::CanUseShield() {
+    const bool ok = dM >= GlobalVariable::SkillShieldDiamond || IsTutorial();
+    if (SkillShieldRequire) SkillShieldRequire->SetActive(!ok);
+    return ok;
+}
+
+void MainEventsLog::RefreshGates() {
+    CanUseCheckPoint();
+    if (!isUsingSkillKillAll) CanUseKillAll();
+    if (!isUsingSkillShield) CanUseShield();
+}
+
+void MainEventsLog::TruPhi(int diamond) {
+    if (!IsTutorial()) {
+        // A price the wallet cannot pay is not taken (the skill is not withdrawn either).
+        if (dM - diamond >= 0) dM -= diamond;
+        Count(CoinText.get(), coin);
+        Count(DMText.get(), dM);
+        if (HUDText* out = HUDOut.get())
+            if (NinjaMovementScript* ninja = NinjaMovScript.get()) out->ShowDMHudOut(-diamond, ninja->transform().position());
+    }
+    RefreshGates();
+    // The wallet is stored at the next death, checkpoint return or finish.
+}
+
+// ---- the checkpoint charge bar ----
+
+void MainEventsLog::FiGPress(float seconds) {
+    if (!canUseSkillCheckPoint) return;
+    ShowImage(fiGSlideBorder.get(), true);
+    ShowImage(fiGSlide1.get(), true);
+    ShowImage(fiGSlide2.get(), true);
+    fiGTime = seconds;
+    FiGAdd = 0.0f;
+    fiGing = true;
+}
+
+void MainEventsLog::FiGRelease() {
+    ShowImage(fiGSlideBorder.get(), false);
+    ShowImage(fiGSlide1.get(), false);
+    ShowImage(fiGSlide2.get(), false);
+    FiGAdd = 0.0f;
+    fiGing = false;
+}
+
+// ---- the diamond-video pop-up ----
+
+void MainEventsLog::ShowWatchAdsPopup() {
+    PlayClick();
+    if (!SkillWatchAdsPopup) return;
+    ln::Time::SetTimeScale(0.0f);
+    SkillWatchAdsPopup->SetActive(true);
+}
+
+void MainEventsLog::HideWatchAdsPopup() {
+    PlayClick();
+    if (!SkillWatchAdsPopup) return;
+    ln::Time::SetTimeScale(1.0f);
+    SkillWatchAdsPopup->SetActive(false);
+}
+
+void MainEventsLog::ClickButtonWatchAdDiamondInSkill() {
+    PlayClick();
+    ShowRewardedVideo(2);
+}
+
+void MainEventsLog::XemXongVideoThemKimCuong() {
+    dM += GlobalVariable::AmountDiamondWatchAds;
+    Count(DMText.get(), dM);
+    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::Save();
+    HideWatchAdsPopup();
+    RefreshGates();
+    const std::string name = LogLevelEvent("AdsDiamond_");
+    ln::Log::Line(name);
+}
+
+}  // namespace game

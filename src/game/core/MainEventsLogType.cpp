@@ -1,0 +1,231 @@
+// The field and message table of the level-run controller: the level's settings and run state,
+// every scene reference, and every operation called by name (panel buttons, animation events,
+// scheduled steps, the ad glue's rewards, the console).
+#include "engine/anim/AnimCodec.h"
+#include "engine/audio/AudioCodec.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/CameraFollowTarget.h"
+#include "game/core/MainEventsLog.h"
+#include "game/effects/HUDText.h"
+
+namespace game {
+
+LN_DEFINE_TYPE(MainEventsLog)
+
+void MainEventsLog::Describe(ln::TypeBuilder<MainEventsLog>& t) {
+    t.Field("currentLevel", &MainEventsLog::currentLevel);
+    t.Field("nextLevel", &MainEventsLog::nextLevel);
+    t.Field("lvBoss", &MainEventsLog::lvBoss);
+    t.Field("hoisinhchua", &MainEventsLog::hoisinhchua);
+    t.Field("pausing", &MainEventsLog::pausing);
+    t.Field("Life", &MainEventsLog::Life);
+    t.Field("coin", &MainEventsLog::coin);
+    t.Field("dM", &MainEventsLog::dM);
+    t.Field("oldScroll", &MainEventsLog::oldScroll);
+    t.Field("newScroll", &MainEventsLog::newScroll);
+    t.Field("scrollKey", &MainEventsLog::scrollKey);
+    t.Field("chet", &MainEventsLog::chet);
+    t.Field("dieing", &MainEventsLog::dieing);
+    t.Field("xemadchua", &MainEventsLog::xemadchua);
+    t.Field("kieucong", &MainEventsLog::kieucong);
+    t.Field("musicOn", &MainEventsLog::musicOn);
+    t.Field("crit", &MainEventsLog::crit);
+    t.Field("dashCoolDown", &MainEventsLog::dashCoolDown);
+    t.Field("timeBV", &MainEventsLog::timeBV);
+    t.Field("transCoolDown", &MainEventsLog::transCoolDown);
+    t.Field("transTime", &MainEventsLog::transTime);
+    t.Field("canUseSkillCheckPoint", &MainEventsLog::canUseSkillCheckPoint);
+    t.Field("isDashFill", &MainEventsLog::isDashFill);
+    t.Field("isFiFill", &MainEventsLog::isFiFill);
+    t.Field("isTransFill", &MainEventsLog::isTransFill);
+    t.Field("isTrans2Fill", &MainEventsLog::isTrans2Fill);
+    t.Field("isUsingSkillShield", &MainEventsLog::isUsingSkillShield);
+    t.Field("isUsingSkillKillAll", &MainEventsLog::isUsingSkillKillAll);
+    t.Field("timeDashFill", &MainEventsLog::timeDashFill);
+    t.Field("timeFiFill", &MainEventsLog::timeFiFill);
+    t.Field("timeTransFill", &MainEventsLog::timeTransFill);
+    t.Field("timeTrans2Fill", &MainEventsLog::timeTrans2Fill);
+    t.Field("timeShieldFill", &MainEventsLog::timeShieldFill);
+    t.Field("timeKillAllFill", &MainEventsLog::timeKillAllFill);
+    t.Field("dtime", &MainEventsLog::dtime);
+    t.Field("ftime", &MainEventsLog::ftime);
+    t.Field("ttime", &MainEventsLog::ttime);
+    t.Field("t2time", &MainEventsLog::t2time);
+    t.Field("shieldTime", &MainEventsLog::shieldTime);
+    t.Field("killAllTime", &MainEventsLog::killAllTime);
+    t.Field("colD", &MainEventsLog::colD);
+    t.Field("colF", &MainEventsLog::colF);
+    t.Field("colT", &MainEventsLog::colT);
+    t.Field("colT2", &MainEventsLog::colT2);
+    t.Field("colShield", &MainEventsLog::colShield);
+    t.Field("colKillAll", &MainEventsLog::colKillAll);
+    t.Field("fiGing", &MainEventsLog::fiGing);
+    t.Field("FiGAdd", &MainEventsLog::FiGAdd);
+    t.Field("fiGTime", &MainEventsLog::fiGTime);
+    t.Field("timeToTalk", &MainEventsLog::timeToTalk);
+    t.Field("timeToEnemyXien", &MainEventsLog::timeToEnemyXien);
+    t.Field("timeToEnemyChem", &MainEventsLog::timeToEnemyChem);
+    t.Field("ra1", &MainEventsLog::ra1);
+    t.Field("ra2", &MainEventsLog::ra2);
+    t.Field("ra", &MainEventsLog::ra);
+    t.Field("ran", &MainEventsLog::ran);
+    t.Field("rand1", &MainEventsLog::rand1);
+    t.Field("rand2", &MainEventsLog::rand2);
+    t.Field("rand", &MainEventsLog::rand);
+    t.Property("NinjaMovScript", &MainEventsLog::NinjaObject, &MainEventsLog::SetNinjaObject);
+    t.Field("cameraScript", &MainEventsLog::cameraScript);
+    t.Field("HUD", &MainEventsLog::HUD);
+    t.Field("HUDOut", &MainEventsLog::HUDOut);
+    t.Field("HUDCrit", &MainEventsLog::HUDCrit);
+    t.Field("PlayCanvas", &MainEventsLog::PlayCanvas);
+    t.Field("PlaySkillsCanvas", &MainEventsLog::PlaySkillsCanvas);
+    t.Field("PauseCanvas", &MainEventsLog::PauseCanvas);
+    t.Field("SettingCanvas", &MainEventsLog::SettingCanvas);
+    t.Field("HoiSinhCanvas", &MainEventsLog::HoiSinhCanvas);
+    t.Field("NoMoneyCanvas", &MainEventsLog::NoMoneyCanvas);
+    t.Field("NoVideosCanvas", &MainEventsLog::NoVideosCanvas);
+    t.Field("GameOverCamvas", &MainEventsLog::GameOverCamvas);
+    t.Field("FinishCavas", &MainEventsLog::FinishCavas);
+    t.Field("BlackScene", &MainEventsLog::BlackScene);
+    t.Field("LoadingPanel", &MainEventsLog::LoadingPanel);
+    t.Field("CoinText", &MainEventsLog::CoinText);
+    t.Field("DMText", &MainEventsLog::DMText);
+    t.Field("ScrollText", &MainEventsLog::ScrollText);
+    t.Field("Life_bar", &MainEventsLog::Life_bar);
+    t.Field("mangchet", &MainEventsLog::mangchet);
+    t.Field("MusicText", &MainEventsLog::MusicText);
+    t.Field("AudioSlider", &MainEventsLog::AudioSlider);
+    t.Field("DashCoolDown", &MainEventsLog::DashCoolDown);
+    t.Field("FiCoolDown", &MainEventsLog::FiCoolDown);
+    t.Field("TransCoolDown", &MainEventsLog::TransCoolDown);
+    t.Field("Trans2CoolDown", &MainEventsLog::Trans2CoolDown);
+    t.Field("ShieldUsingTime", &MainEventsLog::ShieldUsingTime);
+    t.Field("SkillKillAllUsingTime", &MainEventsLog::SkillKillAllUsingTime);
+    t.Field("fiGSlideBorder", &MainEventsLog::fiGSlideBorder);
+    t.Field("fiGSlide1", &MainEventsLog::fiGSlide1);
+    t.Field("fiGSlide2", &MainEventsLog::fiGSlide2);
+    t.Field("SkillCheckRequire", &MainEventsLog::SkillCheckRequire);
+    t.Field("SkillShieldRequire", &MainEventsLog::SkillShieldRequire);
+    t.Field("SkillKillAllRequire", &MainEventsLog::SkillKillAllRequire);
+    t.Field("SkillWatchAdsPopup", &MainEventsLog::SkillWatchAdsPopup);
+    t.Field("AudioSource_Jump_ManSound", &MainEventsLog::AudioSource_Jump_ManSound);
+    t.Field("AudioSource_DashOk", &MainEventsLog::AudioSource_DashOk);
+    t.Field("AudioSource_baygau2", &MainEventsLog::AudioSource_baygau2);
+    t.Field("AudioSource_EnemyXien", &MainEventsLog::AudioSource_EnemyXien);
+    t.Field("AudioSource_EnemyChem", &MainEventsLog::AudioSource_EnemyChem);
+    t.Field("AudioSource_EnemyDeath", &MainEventsLog::AudioSource_EnemyDeath);
+    t.Field("AudioSource_FootStep", &MainEventsLog::AudioSource_FootStep);
+    t.Field("AudioSource_EnemiesGback", &MainEventsLog::AudioSource_EnemiesGback);
+    t.Field("AudioSource_SetGiat", &MainEventsLog::AudioSource_SetGiat);
+    t.Field("AudioSource_Ting", &MainEventsLog::AudioSource_Ting);
+    t.Field("AudioSource_Checkpoint", &MainEventsLog::AudioSource_Checkpoint);
+    t.Field("AudioSource_Death", &MainEventsLog::AudioSource_Death);
+    t.Field("AudioSource_Event", &MainEventsLog::AudioSource_Event);
+    t.Field("AudioSource_Click", &MainEventsLog::AudioSource_Click);
+    t.Field("AudioSource_themeMusic", &MainEventsLog::AudioSource_themeMusic);
+    t.Field("AudioClip_Jump", &MainEventsLog::AudioClip_Jump);
+    t.Field("AudioClip_DashOk", &MainEventsLog::AudioClip_DashOk);
+    t.Field("AudioClip_DinhBayGau", &MainEventsLog::AudioClip_DinhBayGau);
+    t.Field("AudioClip_DinhBayLong", &MainEventsLog::AudioClip_DinhBayLong);
+    t.Field("AudioClip_EnemyXienkk", &MainEventsLog::AudioClip_EnemyXienkk);
+    t.Field("AudioClip_EnemyXienkg", &MainEventsLog::AudioClip_EnemyXienkg);
+    t.Field("AudioClip_EnemyChem", &MainEventsLog::AudioClip_EnemyChem);
+    t.Field("AudioClip_EnemyChemK", &MainEventsLog::AudioClip_EnemyChemK);
+    t.Field("AudioClip_EnemyDeath", &MainEventsLog::AudioClip_EnemyDeath);
+    t.Field("AudioClip_FootStep", &MainEventsLog::AudioClip_FootStep);
+    t.Field("AudioClip_EnemiesGback_clip", &MainEventsLog::AudioClip_EnemiesGback_clip);
+    t.Field("AudioClip_Set", &MainEventsLog::AudioClip_Set);
+    t.Field("AudioClip_Death", &MainEventsLog::AudioClip_Death);
+    t.Field("AudioClip_DeathDoc", &MainEventsLog::AudioClip_DeathDoc);
+    t.Field("AudioClip_DeathChay", &MainEventsLog::AudioClip_DeathChay);
+    t.Field("AudioClip_DeathKillZone", &MainEventsLog::AudioClip_DeathKillZone);
+    t.Field("AudioClip_CheckpointVoice", &MainEventsLog::AudioClip_CheckpointVoice);
+    t.Field("themeMusicClip", &MainEventsLog::themeMusicClip);
+    t.Field("tingting", &MainEventsLog::tingting);
+    t.Field("AudioClip_3mang", &MainEventsLog::AudioClip_3mang);
+    t.Field("AudioClip_gameOver", &MainEventsLog::AudioClip_gameOver);
+    t.Message("GetControl", &MainEventsLog::GetControl);
+    t.Message("RemoveControl", &MainEventsLog::RemoveControl);
+    t.Message("disableMove", &MainEventsLog::disableMove);
+    t.Message("FadeIn", &MainEventsLog::FadeIn);
+    t.Message("FadeInDone", &MainEventsLog::FadeInDone);
+    t.Message("FadeInDonelv1", &MainEventsLog::FadeInDonelv1);
+    t.Message("AnScroll", &MainEventsLog::AnScroll);
+    t.Message("AnMau", &MainEventsLog::AnMau);
+    t.Message("SetLifeTxt", &MainEventsLog::SetLifeTxt);
+    t.Message("Pause", &MainEventsLog::Pause);
+    t.Message("Resume", &MainEventsLog::Resume);
+    t.Message("Setting", &MainEventsLog::Setting);
+    t.Message("AudioChange", &MainEventsLog::AudioChange);
+    t.Message("MusicOnOff", &MainEventsLog::MusicOnOff);
+    t.Message("Restart", &MainEventsLog::Restart);
+    t.Message("RestartNoAd2", &MainEventsLog::RestartNoAd2);
+    t.Message("BackToMain", &MainEventsLog::BackToMain);
+    t.Message("BackToMainNoAds", &MainEventsLog::BackToMainNoAds);
+    t.Message("BackToMainNoAds2", &MainEventsLog::BackToMainNoAds2);
+    t.Message("Finish", &MainEventsLog::Finish);
+    t.Message("SaveResuil", &MainEventsLog::SaveResuil);
+    t.Message("SetNextLevel", &MainEventsLog::SetNextLevel);
+    t.Message("FinishBusiness", &MainEventsLog::FinishBusiness);
+    t.Message("FinishBoard", &MainEventsLog::FinishBoard);
+    t.Message("CompleteTutorialBoss", &MainEventsLog::CompleteTutorialBoss);
+    t.Message("NextLevel", &MainEventsLog::NextLevel);
+    t.Message("PlayerDied", &MainEventsLog::PlayerDied);
+    t.Message("HetMang", &MainEventsLog::HetMang);
+    t.Message("ComeBackCP", &MainEventsLog::ComeBackCP);
+    t.Message("chuahoisinh", &MainEventsLog::chuahoisinh);
+    t.Message("hoisinhroi", &MainEventsLog::hoisinhroi);
+    t.Message("live3000", &MainEventsLog::live3000);
+    t.Message("liveVideo", &MainEventsLog::liveVideo);
+    t.Message("XemXongVideoHoiSinh", &MainEventsLog::XemXongVideoHoiSinh);
+    t.Message("hoisinh", &MainEventsLog::hoisinh);
+    t.Message("nothanks", &MainEventsLog::nothanks);
+    t.Message("BackToRebornBoard", &MainEventsLog::BackToRebornBoard);
+    t.Message("DashCoolDownFill", &MainEventsLog::DashCoolDownFill);
+    t.Message("FiCoolDownFill", &MainEventsLog::FiCoolDownFill);
+    t.Message("TransCoolDownFill", &MainEventsLog::TransCoolDownFill);
+    t.Message("Trans2CoolDownFill", &MainEventsLog::Trans2CoolDownFill);
+    t.Message("ShieldUsingFill", &MainEventsLog::ShieldUsingFill);
+    t.Message("KillAllUsingFill", &MainEventsLog::KillAllUsingFill);
+    t.Message("UpdateValue1", &MainEventsLog::UpdateValue1);
+    t.Message("UpdateValue2", &MainEventsLog::UpdateValue2);
+    t.Message("UpdateValue3", &MainEventsLog::UpdateValue3);
+    t.Message("UpdateValue4", &MainEventsLog::UpdateValue4);
+    t.Message("UpdateValueSkillShield", &MainEventsLog::UpdateValueSkillShield);
+    t.Message("UpdateValueSkillKillAll", &MainEventsLog::UpdateValueSkillKillAll);
+    t.Message("BienHinh", &MainEventsLog::BienHinh);
+    t.Message("CanUseCheckPoint", &MainEventsLog::CanUseCheckPoint);
+    t.Message("CanUseShield", &MainEventsLog::CanUseShield);
+    t.Message("CanUseKillAll", &MainEventsLog::CanUseKillAll);
+    t.Message("TruPhi", &MainEventsLog::TruPhi);
+    t.Message("FiGPress", &MainEventsLog::FiGPress);
+    t.Message("FiGRelease", &MainEventsLog::FiGRelease);
+    t.Message("ShowWatchAdsPopup", &MainEventsLog::ShowWatchAdsPopup);
+    t.Message("HideWatchAdsPopup", &MainEventsLog::HideWatchAdsPopup);
+    t.Message("ClickButtonWatchAdDiamondInSkill", &MainEventsLog::ClickButtonWatchAdDiamondInSkill);
+    t.Message("XemXongVideoThemKimCuong", &MainEventsLog::XemXongVideoThemKimCuong);
+    t.Message("playerJump", &MainEventsLog::playerJump);
+    t.Message("playerDashOk", &MainEventsLog::playerDashOk);
+    t.Message("playerDinhBayGau", &MainEventsLog::playerDinhBayGau);
+    t.Message("playerDinhBayLong", &MainEventsLog::playerDinhBayLong);
+    t.Message("EnemyXienKK", &MainEventsLog::EnemyXienKK);
+    t.Message("EnemyXienKG", &MainEventsLog::EnemyXienKG);
+    t.Message("EnemyChem", &MainEventsLog::EnemyChem);
+    t.Message("EnemyChemK", &MainEventsLog::EnemyChemK);
+    t.Message("EnemyDeath", &MainEventsLog::EnemyDeath);
+    t.Message("EnemiesGoBack1", &MainEventsLog::EnemiesGoBack1);
+    t.Message("Step", &MainEventsLog::Step);
+    t.Message("SetGiat", &MainEventsLog::SetGiat);
+    t.Message("TingTing", &MainEventsLog::TingTing);
+    t.Message("CritHUD", &MainEventsLog::CritHUD);
+    t.Message("GetLife", &MainEventsLog::GetLife);
+    t.Message("GetTimeDashCoolDown", &MainEventsLog::GetTimeDashCoolDown);
+    t.Message("GetInfoUpgrage", &MainEventsLog::GetInfoUpgrage);
+    t.Routine("IntroBossFly", &MainEventsLog::IntroBossFly).Routine("IntroBossWolf", &MainEventsLog::IntroBossWolf);
+}
+
+}  // namespace game

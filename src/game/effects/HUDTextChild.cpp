@@ -1,0 +1,72 @@
+#include "game/effects/HUDTextChild.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TextMesh.h"
+
+namespace game {
+
+LN_DEFINE_TYPE(HUDTextChild)
+
+namespace {
+constexpr int kSortingOrder = 50;  // above the scene's sprites
+}
+
+void HUDTextChild::Describe(ln::TypeBuilder<HUDTextChild>& d) {
+    d.Field("t", &HUDTextChild::t)
+        .Field("anim", &HUDTextChild::anim)
+        .Field("body", &HUDTextChild::body)
+        .Field("throwForce", &HUDTextChild::throwForce);
+}
+
+void HUDTextChild::Awake() {
+    if (!t) t = GetComponent<ln::TextMesh>();
+    if (!anim) anim = GetComponent<ln::Animator>();
+    if (!body) body = GetComponent<ln::Rigidbody2D>();
+}
+
+void HUDTextChild::Start() {
+    if (ln::TextMesh* text = t.get()) text->sortingOrder = kSortingOrder;
+}
+
+std::string HUDTextChild::Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+
+void HUDTextChild::Pop(const std::string& text, ln::Color color) {
+    gameObject().SetActive(true);
+    if (ln::TextMesh* tm = t.get()) {
+        tm->text = text;
+        tm->color = color;
+    }
+    if (ln::Animator* a = anim.get()) a->SetTrigger("Show");
+}
+
+void HUDTextChild::ShowOut(int value, ln::Color color, ln::Vec3 p) {
+    transform().SetPosition(p);
+    Pop(Signed(value), color);
+    if (ln::Rigidbody2D* rb = body.get()) {
+        // A reused entry starts its throw from rest.
+        rb->SetPosition({p.x, p.y});
+        rb->SetVelocity({0.0f, 0.0f});
+        const float r = ln::Random::Range(-0.5f, 0.5f);
+        const float len = std::sqrt(r * r + 1.0f);
+        rb->AddForce(ln::Vec2{r / len, 1.0f / len} * throwForce);
+    }
+}
+
+void HUDTextChild::ShowPos(const std::string& text, ln::Color color, ln::Vec3 p) {
+    transform().SetPosition(p);
+    if (ln::Rigidbody2D* rb = body.get()) {
+        rb->SetPosition({p.x, p.y});
+        rb->SetVelocity({0.0f, 0.0f});
+    }
+    Pop(text, color);
+}
+
+void HUDTextChild::Show(int value, ln::Color color) { Pop(Signed(value), color); }
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/services/AdCreator.h"
+
+#include "engine/core/AppInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Message.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/services/Analytics.h"
+#include "game/services/AdsManager.h"
+
+namespace game {
+
+namespace {
+// Sends a reward to the object of that tag; false (logged) when the scene has no such object.
+bool Deliver(const char* tag, const char* operation) {
+    ln::GameObject* receiver = ln::GameObject::FindWithTag(tag);
+    if (!receiver) {
+        ln::Log::Warning(std::string("AdCreator: no object tagged '") + tag + "' to receive " + operation);
+        return false;
+    }
+    ln::SendMessage(receiver, operation);
+    return true;
+}
+}  // namespace
+
+ln::Ref<AdCreator> AdCreator::instance_;
+
+LN_DEFINE_TYPE(AdCreator)
+void AdCreator::Describe(ln::TypeBuilder<AdCreator>& t) {
+    t.Field("lv", &AdCreator::lv)
+        .Field("notiNotVideo", &AdCreator::notiNotVideo)
+        .Field("casAds", &AdCreator::casAds)
+        .Message("ShowFullAD", &AdCreator::ShowFullAD)
+        .Message("OnUserEarnedRewardEvent", &AdCreator::OnUserEarnedRewardEvent)
+        .Message("ShowNotiNotVideo", &AdCreator::ShowNotiNotVideo)
+        .Message("HideNotiNotVideo", &AdCreator::HideNotiNotVideo);
+}
+
+AdCreator* AdCreator::Instance() { return instance_.get(); }
+
+void AdCreator::Awake() {
+    if (AdCreator* other = instance_.get(); other && other != this) {
+        ln::Destroy(&gameObject());
+        return;
+    }
+    // Only a root object can outlive its scene: one placed inside a level's layer leaves it.
+    transform().SetParent(nullptr, true);
+    ln::DontDestroyOnLoad(&gameObject());
+    // The screen is kept awake by the application for the whole run (the platform layer turns
+    // the screen saver off), so there is nothing to switch here.
+    instance_ = this;
+    casAds = GetComponent<AdsManager>();
+}
+
+void AdCreator::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void AdCreator::ShowFullAD(int kind) {
+    lv = kind;
+    if (AdsManager* ads = casAds.get()) ads->ShowRewardAds();
+    else ShowNotiNotVideo();
+}
+
+void AdCreator::OnUserEarnedRewardEvent() {
+    switch (lv) {
+        case 0:
+            if (Deliver("MainCanvas", "ShowComplete")) {
+                const std::string name = "AdsDiamond_" + ln::AppInfo::versionDigits();
+                ln::Analytics::LogEvent(name, name, "true");
+                ln::Log::Line(name);
+            }
+            break;
+        case 1: Deliver("MainEventLog", "XemXongVideoHoiSinh"); break;
+        case 2: Deliver("MainEventLog", "XemXongVideoThemKimCuong"); break;
+        default: ln::Log::Warning("AdCreator: no reward of kind " + std::to_string(lv)); break;
+    }
+}
+
+void AdCreator::ShowNotiNotVideo() {
+    if (ln::GameObject* n = notiNotVideo.get()) n->SetActive(true);
+}
+
+void AdCreator::HideNotiNotVideo() {
+    if (ln::GameObject* n = notiNotVideo.get()) n->SetActive(false);
+}
+
+}  // namespace game

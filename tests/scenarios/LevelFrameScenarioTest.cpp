@@ -1,0 +1,145 @@
+// The test level through the automation console, as a player would drive it: pause and resume
+// (game time standing, the panels shown and hidden), the music button writing "MusicOn", and
+// restart reloading the level (whose theme rotation moves on); a run without --scene opens it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class LevelFrameScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ln_levelframe_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "profile");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the program headless on a console script; the JSON lines it printed.
+    std::vector<json> Run(const std::string& args, const std::string& script, int* status = nullptr) {
+        std::ofstream(dir_ / "script.txt") << script;
+        const fs::path out = dir_ / "stdout.txt";
+        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) +
+                                "' --headless --seed 3 --profile-dir '" + (dir_ / "profile").string() + "' " + args +
+                                " --exec '" + (dir_ / "script.txt").string() + "' > '" + out.string() + "' 2>/dev/null";
+        const int rc = std::system(cmd.c_str());
+        if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        std::ifstream f(out);
+        std::vector<json> lines;
+        std::string line;
+        while (std::getline(f, line)) {
+            const json j = json::parse(line, nullptr, false);
+            if (j.is_object()) lines.push_back(j);
+        }
+        return lines;
+    }
+    // The n-th reply to a command (events are skipped).
+    static json Reply(const std::vector<json>& lines, const std::string& cmd, int nth = 0) {
+        for (const auto& j : lines)
+            if (j.value("cmd", "") == cmd && nth-- == 0) return j;
+        return {};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LevelFrameScenarioTest, PauseResumeMusicAndRestartThroughTheConsole) {
+    int status = -1;
+    const auto lines = Run("--scene LevelFrame",
+                           "wait 1.5\n"                 // the fade-in ends and the controls come back
+                           "find name:PlayCanvas\n"     // find 0
+                           "tap Button_Pause\n"
+                           "wait 0.5\n"                 // wait 1
+                           "wait 0.5\n"                 // wait 2: game time stands
+                           "find name:PauseCanvas\n"    // find 1
+                           "find name:PlayCanvas\n"     // find 2
+                           "tap Button_Setting\n"
+                           "find name:SettingCanvas\n"  // find 3
+                           "tap Button_Music\n"
+                           "pref get MusicOn\n"         // pref 0
+                           "tap Button_Music\n"
+                           "pref get MusicOn\n"         // pref 1
+                           "tap Button_SettingResume\n"
+                           "wait 0.5\n"                 // wait 3: game time runs again
+                           "find name:SettingCanvas\n"  // find 4
+                           "find name:PlayCanvas\n"     // find 5
+                           "pref get Theme\n"           // pref 2
+                           "events on\n"
+                           "tap Button_Pause\n"
+                           "tap Button_Restart\n"
+                           "events off\n"
+                           "wait 0.2\n"                 // wait 4
+                           "pref get Theme\n"           // pref 3
+                           "find name:PauseCanvas\n",   // find 6
+                           &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Reply(lines, "find", 0)["active"], true);
+    // Paused: the pause panel instead of the controls, and game time stands.
+    EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
+    EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
+    EXPECT_DOUBLE_EQ(Reply(lines, "wait", 1)["time"].get<double>(), Reply(lines, "wait", 2)["time"].get<double>());
+    EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
+    // The music button writes the profile.
+    EXPECT_EQ(Reply(lines, "pref", 0)["value"], 0);
+    EXPECT_EQ(Reply(lines, "pref", 1)["value"], 1);
+    // Resumed: the panels go, the controls come back, game time runs.
+    EXPECT_EQ(Reply(lines, "find", 4)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 5)["active"], true);
+    EXPECT_NEAR(Reply(lines, "wait", 3)["time"].get<double>() - Reply(lines, "wait", 2)["time"].get<double>(), 0.5, 0.05);
+    // Restart reloads the level at full speed; the next run plays the next theme.
+    bool reloaded = false;
+    for (const auto& j : lines)
+        if (j.value("event", "") == "scene" && j.value("name", "") == "LevelFrame") reloaded = true;
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(Reply(lines, "pref", 2)["value"], 1);
+    EXPECT_EQ(Reply(lines, "pref", 3)["value"], 2);
+    EXPECT_EQ(Reply(lines, "find", 6)["active"], false);
+    EXPECT_GT(Reply(lines, "wait", 4)["time"].get<double>(), 0.1);  // a new level's clock, running
+}
+
+TEST_F(LevelFrameScenarioTest, ThePauseKeyPausesAndResumesWhileThePlayerHasControl) {
+    int status = -1;
+    const auto lines = Run("--scene LevelFrame",
+                           "tap pause\n"                // during the fade-in: no pause
+                           "find name:PauseCanvas\n"    // find 0
+                           "wait 1.5\n"
+                           "tap pause\n"
+                           "find name:PauseCanvas\n"    // find 1
+                           "tap pause\n"
+                           "find name:PauseCanvas\n"    // find 2
+                           "find name:PlayCanvas\n",    // find 3
+                           &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Reply(lines, "find", 0)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
+    EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
+}
+
+TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheTestLevelAndReportsTheQuit) {
+    int status = -1;
+    const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Reply(lines, "find")["found"], true);
+    EXPECT_EQ(Reply(lines, "get")["value"], "LevelFrame");
+    // The quit with the level open is in the analytics log.
+    std::ifstream f(dir_ / "profile" / "analytics.jsonl");
+    const std::string log{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_NE(log.find("level_started_"), std::string::npos);
+    EXPECT_NE(log.find("PlayerQuit_"), std::string::npos);
+}
+
+}  // namespace
