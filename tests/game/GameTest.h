@@ -23,7 +23,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RewardedVideo.h"
-#include "game/GameSetup.h"
 #include "game/GameTypes.h"
 #include "game/core/MainEventsLog.h"
 #include "support/EngineFixture.h"
@@ -47,8 +46,6 @@ protected:
         ln::LevelLoader::RegisterSceneProvider();
         ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
         engine().System<ln::RewardedVideoSystem>();
-        // As the game's hooks do: every load makes sure the run has its ads object.
-        ln::SceneManager::AddLoadedListener([](ln::Scene&) { game::EnsureAdsService(); });
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -56,9 +53,10 @@ protected:
         ln::AppInfo::SetVersion(LN_VERSION);
     }
 
-    // Registers a level named `name` made of the level frame (with these MainEventsLog fields)
-    // and a ninja standing at x on a flat ground (its top at y 2): the plain stand-in, or the ninja prefab
-    // ("Ninja"); loads it and runs its first frame.
+    // Registers a level named `name` made as the test level is: the level frame (with these
+    // MainEventsLog fields), the ads object, the shuriken pools and a ninja standing at x on a
+    // flat ground (its top at y 2): the plain stand-in, or the ninja prefab ("Ninja"); loads it
+    // and runs its first frame.
     void LoadFrame(const std::string& name, const nlohmann::json& controllerFields = nlohmann::json::object(), float ninjaX = 5.0f,
                    const std::string& ninjaPrefab = "NinjaStandIn") {
         nlohmann::json fields = controllerFields;
@@ -68,6 +66,9 @@ protected:
             {"children",
              {{{"prefab", "LevelFrame"}, {"transform", {{"position", {8, 5}}}},
                {"overrides", {{{"path", "MainEventLog"}, {"type", "MainEventsLog"}, {"fields", fields}}}}},
+              {{"prefab", "AdsService"}, {"name", "Ads"}},
+              {{"prefab", "FiTieuPool"}},
+              {{"prefab", "SkillFiTieuPool"}},
               {{"name", "Ground"}, {"tag", "Ground"}, {"layer", 10}, {"transform", {{"position", {50, 1}}}},
                {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {200, 2}}}}}}}},
               {{"prefab", ninjaPrefab}, {"name", "Ninja"},
