@@ -29,7 +29,7 @@ NINJA = {
     "dashSpeed": 20.0,
     "JumpForce": 10.0,
     "gravityScalef": 1.2,
-    "forceUp": 300.0,
+    "forceUp": 600.0,  # the ground press (300 N a tick) takes half of it: a small hop
     "timeToMoveTarget": 2.0,
     "dashLayer": 1 << 10,  # layer 10, "Ground" in the levels' layer names
     "FiCoolDown": 0.5,

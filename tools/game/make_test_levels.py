@@ -6,7 +6,9 @@
   assets/scenes/test/NinjaHazards.tmj   a checkpoint, a fire zone ("TrapLua"), a spike block
                                         ("Trap"), a pit with a kill zone, a finish gate
 
-Terrain is drawn from solid blocks with the bamboo-grove tiles chosen by their neighbours.
+Terrain is drawn from solid blocks with the bamboo-grove tiles chosen by their neighbours. Each
+piece the ninja can touch together with another (the floor, a ledge standing on it, a wall) is its
+own tile layer, so it is its own object: the ninja keeps his ground and wall record by object.
 Run:  python3 tools/game/make_test_levels.py
 """
 import json
@@ -29,19 +31,25 @@ class Level:
     def __init__(self, name, width, height):
         self.name, self.w, self.h = name, width, height
         self.solid = [[False] * width for _ in range(height)]  # [y][x], y = 0 at the bottom
+        self.piece = {}  # (x, y) -> the terrain layer a solid cell belongs to
+        self.pieces = []
         self.deco = {}
         self.objects = []
         self.next_id = 1
 
-    def block(self, x0, x1, y0, y1):
+    def block(self, x0, x1, y0, y1, piece="Ground"):
+        if piece not in self.pieces:
+            self.pieces.append(piece)
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 self.solid[y][x] = True
+                self.piece[(x, y)] = piece
 
     def clear(self, x0, x1, y0, y1):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 self.solid[y][x] = False
+                self.piece.pop((x, y), None)
 
     def at(self, x, y):
         return 0 <= x < self.w and 0 <= y < self.h and self.solid[y][x]
@@ -87,30 +95,33 @@ class Level:
         return oid
 
     def write(self, props):
-        data = []
-        for r in range(self.h):
-            y = self.h - 1 - r
-            for x in range(self.w):
-                data.append(self.tile(x, y) + 1 if self.solid[y][x] else 0)
+        def cells(piece):
+            data = []
+            for r in range(self.h):
+                y = self.h - 1 - r
+                for x in range(self.w):
+                    data.append(self.tile(x, y) + 1 if self.piece.get((x, y)) == piece else 0)
+            return data
         deco = [0] * (self.w * self.h)
         for (x, y), t in self.deco.items():
             deco[(self.h - 1 - y) * self.w + x] = t + 1
         layers = [
             {"id": 1, "name": "Decoration", "type": "tilelayer", "x": 0, "y": 0, "width": self.w, "height": self.h,
              "opacity": 1, "visible": True, "data": deco,
-             "properties": [{"name": "sortingLayerName", "type": "string", "value": "Background"}]},
-            {"id": 2, "name": "Ground", "type": "tilelayer", "x": 0, "y": 0, "width": self.w, "height": self.h,
-             "opacity": 1, "visible": True, "data": data,
-             "properties": [{"name": "collision", "type": "bool", "value": True},
-                            {"name": "colliderShape", "type": "string", "value": "outline"},
-                            {"name": "tag", "type": "string", "value": "Ground"},
-                            {"name": "layer", "type": "string", "value": "Ground"}]},
-            {"id": 3, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
-             "draworder": "topdown", "objects": self.objects},
-        ]
+             "properties": [{"name": "sortingLayerName", "type": "string", "value": "Background"}]}]
+        for piece in self.pieces:
+            layers.append(
+                {"id": len(layers) + 1, "name": piece, "type": "tilelayer", "x": 0, "y": 0, "width": self.w, "height": self.h,
+                 "opacity": 1, "visible": True, "data": cells(piece),
+                 "properties": [{"name": "collision", "type": "bool", "value": True},
+                                {"name": "colliderShape", "type": "string", "value": "outline"},
+                                {"name": "tag", "type": "string", "value": "Ground"},
+                                {"name": "layer", "type": "string", "value": "Ground"}]})
+        layers.append({"id": len(layers) + 1, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
+                       "visible": True, "draworder": "topdown", "objects": self.objects})
         m = {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
              "renderorder": "right-down", "width": self.w, "height": self.h, "tilewidth": TILE, "tileheight": TILE,
-             "infinite": False, "nextlayerid": 4, "nextobjectid": self.next_id, "backgroundcolor": "#f3c99a",
+             "infinite": False, "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id, "backgroundcolor": "#f3c99a",
              "properties": props, "tilesets": [{"firstgid": 1, "source": "../tilesets/truc.tsj"}], "layers": layers}
         os.makedirs(OUT, exist_ok=True)
         with open(os.path.join(OUT, self.name + ".tmj"), "w") as f:
@@ -149,13 +160,13 @@ def movement():
     # start the ninja runs on until the fade-in ends, so the first obstacle stands well away.
     lv = Level("NinjaMovement", 76, 12)
     lv.block(0, 75, 0, 1)     # floor, top at 2
-    lv.block(0, 0, 2, 9)      # walls at both ends
-    lv.block(75, 75, 2, 9)
-    lv.block(14, 18, 2, 3)    # a ledge, top at 4
-    lv.block(23, 29, 4, 5)    # a low ceiling, 2 above the floor
-    lv.block(34, 34, 5, 8)    # the shaft: its left wall hangs (walk in under it)...
-    lv.block(38, 38, 2, 8)    # ...its right wall stands on the floor,
-    lv.block(39, 44, 8, 8)    # with a shelf on top (top at 9)
+    lv.block(0, 0, 2, 9, "WallStart")  # walls at both ends
+    lv.block(75, 75, 2, 9, "WallEnd")
+    lv.block(14, 18, 2, 3, "Ledge")    # a ledge, top at 4
+    lv.block(23, 29, 4, 5, "Ceiling")  # a low ceiling, 2 above the floor
+    lv.block(34, 34, 5, 8, "ShaftLeft")   # the shaft: its left wall hangs (walk in under it)...
+    lv.block(38, 38, 2, 8, "ShaftRight")  # ...its right wall stands on the floor,
+    lv.block(39, 44, 8, 8, "ShaftRight")  # with a shelf on top (top at 9)
     for x, t in ((4, GRASS), (7, FLOWERS), (16, STONE), (21, LANTERN), (32, SHOOT), (48, GRASS), (64, SIGN), (70, LANTERN)):
         lv.deco[(x, 2)] = t
     lv.deco[(15, 4)] = GRASS
@@ -176,8 +187,8 @@ def hazards():
     lv = Level("NinjaHazards", 56, 12)
     lv.block(0, 55, 0, 1)
     lv.clear(32, 34, 0, 1)  # a pit
-    lv.block(0, 0, 2, 9)
-    lv.block(55, 55, 2, 9)
+    lv.block(0, 0, 2, 9, "WallStart")
+    lv.block(55, 55, 2, 9, "WallEnd")
     for x, t in ((5, GRASS), (12, FLOWERS), (20, STONE), (28, STAKES), (38, GRASS), (42, LANTERN), (50, FLOWERS)):
         lv.deco[(x, 2)] = t
     frame(lv, (8, 5), 5.0)
