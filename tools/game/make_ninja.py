@@ -29,7 +29,7 @@ NINJA = {
     "dashSpeed": 20.0,
     "JumpForce": 10.0,
     "gravityScalef": 1.2,
-    "forceUp": 300.0,
+    "forceUp": 600.0,  # the ground press (300 N a tick) takes half of it: a small hop
     "timeToMoveTarget": 2.0,
     "dashLayer": 1 << 10,  # layer 10, "Ground" in the levels' layer names
     "FiCoolDown": 0.5,
@@ -186,7 +186,7 @@ def die_controller(hero):
             {"name": "die", "frameRate": 8, "sprite": {"path": "", "frames": death}, "tracks": [tint((0, white))]},
             # Burnt: charred while the fire plays.
             {"name": "chay", "frameRate": 7, "sprite": {"path": "", "frames": death},
-             "tracks": [tint((0, [1, 0.7, 0.4, 1]), (0.6, [0.3, 0.22, 0.2, 1]))]},
+             "tracks": [tint((0, [1, 0.7, 0.4, 1]), (0.6, [0.42, 0.3, 0.26, 1]))]},
             {"name": "giat", "sprite": {"path": "", "keys": [{"time": 0, "sprite": death[0]}, {"time": 0.6, "sprite": death[1]},
                                                               {"time": 0.7, "sprite": death[2]}, {"time": 0.8, "sprite": death[3]}]},
              "length": 0.8, "tracks": [electric, jerk]},
