@@ -1,0 +1,6 @@
+// Registers the soldiers' component types by name.
+#pragma once
+
+namespace game {
+void RegisterEnemiesTypes();
+}
