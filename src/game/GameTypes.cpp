@@ -1,8 +1,5 @@
 #include "game/GameTypes.h"
 
-#include "game/enemies/EnemiesTypes.h"
-#include "game/traps/TrapsTypes.h"
-
 namespace game {
 
 void RegisterGameTypes() {

@@ -7,6 +7,8 @@ namespace game {
 void RegisterCoreTypes();
 void RegisterEffectsTypes();
 void RegisterPlayerTypes();
+void RegisterEnemiesTypes();
+void RegisterTrapsTypes();
 
 // All of them.
 void RegisterGameTypes();

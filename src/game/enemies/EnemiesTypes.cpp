@@ -1,7 +1,6 @@
 // The component types of the melee soldiers and their animation relays, registered by name.
-#include "game/enemies/EnemiesTypes.h"
-
 #include "engine/core/Type.h"
+#include "game/GameTypes.h"
 #include "game/enemies/CauGaiAnimator.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyBase.h"

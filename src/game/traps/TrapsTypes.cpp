@@ -1,8 +1,7 @@
 // The component types of the level objects (pickups, checkpoints, gates, kill zones, movers and
 // scenery movers), registered by name.
-#include "game/traps/TrapsTypes.h"
-
 #include "engine/core/Type.h"
+#include "game/GameTypes.h"
 #include "game/traps/AutoRotator.h"
 #include "game/traps/AutoUpDown.h"
 #include "game/traps/BillBoard.h"

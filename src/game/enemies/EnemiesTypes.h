@@ -1,6 +1,0 @@
-// Registers the soldiers' component types by name.
-#pragma once
-
-namespace game {
-void RegisterEnemiesTypes();
-}
