@@ -30,6 +30,7 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    static constexpr const char* kTypeName = "Component";
     static const TypeInfo& StaticType();
     virtual const TypeInfo& GetType() const { return StaticType(); }
     static void Describe(TypeBuilder<Component>& t);

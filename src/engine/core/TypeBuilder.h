@@ -131,9 +131,11 @@ struct FieldCodec<Color> {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
+    // The class name as declared (not StaticType(): two classes that refer to each other would
+    // otherwise build each other's tables while their own is being built).
     static std::string TypeName() {
         if constexpr (std::is_same_v<T, GameObject>) return "Ref<GameObject>";
-        else return "Ref<" + T::StaticType().name() + ">";
+        else return std::string("Ref<") + T::kTypeName + ">";
     }
     static Json Encode(const Ref<T>& v) {
         T* p = v.get();

@@ -163,3 +163,29 @@ TEST_F(MessageFieldTest, DerivedTypesInheritFieldsAndMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two classes that hold references to each other, as a level's controller and its ninja do.
+class Partner;
+class Leader : public ln::Behaviour {
+    LN_TYPE(Leader, ln::Behaviour)
+public:
+    ln::Ref<Partner> partner;
+};
+class Partner : public ln::Behaviour {
+    LN_TYPE(Partner, ln::Behaviour)
+public:
+    ln::Ref<Leader> leader;
+};
+LN_DEFINE_TYPE(Leader)
+void Leader::Describe(ln::TypeBuilder<Leader>& t) { t.Field("partner", &Leader::partner); }
+LN_DEFINE_TYPE(Partner)
+void Partner::Describe(ln::TypeBuilder<Partner>& t) { t.Field("leader", &Partner::leader); }
+
+TEST(TypeTableTest, ClassesThatReferToEachOtherBuildTheirTables) {
+    EXPECT_EQ(Leader::StaticType().FindField("partner")->typeName, "Ref<Partner>");
+    EXPECT_EQ(Partner::StaticType().FindField("leader")->typeName, "Ref<Leader>");
+}
+
+}  // namespace
