@@ -44,7 +44,7 @@ constexpr int kLayerDisguised = 17;
 
 // The pools hand out shurikens as objects or as their transforms; either way the caller places
 // and activates the object.
-ln::GameObject* ObjectOf(ln::GameObject* go) { return go; }
+[[maybe_unused]] ln::GameObject* ObjectOf(ln::GameObject* go) { return go; }
 ln::GameObject* ObjectOf(ln::Component* c) { return c ? &c->gameObject() : nullptr; }
 
 void Shake(float duration, float magnitude, float delay) {

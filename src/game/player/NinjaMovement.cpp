@@ -182,7 +182,7 @@ void NinjaMovementScript::Update() {
     // 2. The camera look-ahead point eases toward the side the ninja faces.
     if (ln::GameObject* target = camTarget.get()) {
         const ln::Vec3 goal = isDieing ? ln::Vec3{0, 0, 0} : (PlayerLooksRight ? camTargetStartPos : camTargetStartIventPos);
-        const float t = ln::Clamp01(timeToMoveTarget * dt);
+        const float t = ln::Mathf::Clamp01(timeToMoveTarget * dt);
         const ln::Vec3 current = target->transform().localPosition();
         target->transform().SetLocalPosition(current + (goal - current) * t);
     }

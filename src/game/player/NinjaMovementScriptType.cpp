@@ -121,8 +121,7 @@ void NinjaMovementScript::Describe(ln::TypeBuilder<NinjaMovementScript>& t) {
         .Field("skillKillAllVfx", &N::skillKillAllVfx)
         .Field("fiPool", &N::fiPool)
         .Field("skillFiPool", &N::skillFiPool)
-        .Field("cameraScript", &N::cameraScript)
-        .Field("caiXac", &N::caiXac);
+        .Field("cameraScript", &N::cameraScript);
     // Input.
     t.Message("Button_Left_press", &N::Button_Left_press)
         .Message("Button_Left_release", &N::Button_Left_release)

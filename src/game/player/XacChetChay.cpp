@@ -76,7 +76,7 @@ void XacChetChay::Update() {
     const NinjaMovementScript* ninja = playerScript.get();
     const float side = (!ninja || ninja->PlayerLooksRight) ? 1.0f : -1.0f;
     if (ln::Rigidbody2D* body = GetComponent<ln::Rigidbody2D>()) body->AddForce({side * ForceMove * dt, 0.0f});
-    ForceMove = ForceMove + (0.0f - ForceMove) * ln::Clamp01(timeToMove * dt);
+    ForceMove = ForceMove + (0.0f - ForceMove) * ln::Mathf::Clamp01(timeToMove * dt);
 }
 
 // A wall stops the sliding corpse.
