@@ -9,6 +9,7 @@ void RegisterGameTypes() {
     RegisterTrapsTypes();
     RegisterWeaponsTypes();
     RegisterServicesTypes();
+    RegisterEnemiesTypes();
 }
 
 }  // namespace game

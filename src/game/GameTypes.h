@@ -10,6 +10,7 @@ void RegisterPlayerTypes();
 void RegisterTrapsTypes();
 void RegisterWeaponsTypes();
 void RegisterServicesTypes();
+void RegisterEnemiesTypes();
 
 // All of them.
 void RegisterGameTypes();

@@ -23,7 +23,6 @@ NINJA_MIDDLE = 0.62  # the ninja prefab's origin is the middle of his body, this
 TOP = {"left": 0, "mid": (1, 2, 3), "right": 4, "single": 5}
 FILL = {"left": 8, "mid": (9, 10, 11), "right": 12, "single": 13}
 BOTTOM = {"left": 16, "mid": (17, 18), "right": 19, "single": 20}
-PLATFORM = {"left": 6, "mid": 7, "right": 14, "single": 15}
 GRASS, STONE, SHOOT, LANTERN, SIGN, STAKES, FLOWERS = 25, 26, 27, 28, 29, 30, 31
 
 
@@ -173,13 +172,11 @@ def movement():
     lv.deco[(42, 9)] = LANTERN
     frame(lv, (12, 5), 5.0)
     lv.add("Ninja", "Ninja", (3, 2 + NINJA_MIDDLE))
-    # The moving platform: three bamboo tiles carried by the platform object, from x 49..52 to 57..60
-    # at the ledge's height (top at 4).
-    tiles = [lv.add(f"PlatformTile{i}", gid=g, pos=(49.5 + i, 3)) for i, g in enumerate((PLATFORM["left"], PLATFORM["mid"], PLATFORM["right"]))]
-    end = lv.add("PlatformEnd", pos=(58.5, 3.5))
-    lv.add("MovingPlatform", "MovingPlatform", (50.5, 3.5),
-           [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", 2.0),
-            s("CarryAlong.objects", json.dumps([{"object": t} for t in tiles]))])
+    # The moving platform, from x 49..52 to 57..60 at the ledge's height: its top stands 1 above
+    # its origin, at 4.
+    end = lv.add("PlatformEnd", pos=(58.5, 3.0))
+    lv.add("MovingPlatform", "MovingPlatform", (50.5, 3.0),
+           [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", 2.0)])
     lv.write(settings(5.0))
 
 

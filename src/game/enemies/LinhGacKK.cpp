@@ -1,0 +1,62 @@
+#include "game/enemies/LinhGacKK.h"
+
+#include "game/core/MainEventsLog.h"
+#include "game/enemies/SoldierFields.h"
+
+namespace game {
+
+LN_DEFINE_TYPE(LinhGacKK)
+
+void LinhGacKK::Describe(ln::TypeBuilder<LinhGacKK>& t) {
+    DescribeMarkers(t);
+    DescribeSoldierRecord(t);
+    t.Field("attackingTime", &LinhGacKK::attackingTime)
+        .Field("crit", &LinhGacKK::crit)
+        .Field("speak", &LinhGacKK::speak)
+        .Field("active", &LinhGacKK::active);
+    t.Message("Hit", &LinhGacKK::Hit)
+        .Message("Hit2", &LinhGacKK::Hit2)
+        .Message("DashOver", &LinhGacKK::DashOver)
+        .Message("Exp", &LinhGacKK::Exp);
+}
+
+void LinhGacKK::Start() {
+    FindLevelObjects(true);
+    target = boderInL;
+    RecordSpriteScale();
+}
+
+void LinhGacKK::FixedUpdate() {
+    if (!ActivationWindow()) return;
+    ZeroVelocity();
+    if (EnemyDead) return;
+    MarkerTick();
+}
+
+void LinhGacKK::DiXien() {
+    if (speak) {
+        if (MainEventsLog* run = mainEvent.get()) run->EnemyXienKK();
+        speak = false;
+    }
+    ChargeThrough();
+}
+
+void LinhGacKK::Hit(ln::Vec2) {
+    if (HitSurvived(*this, true)) TurnToNinjaSide(false);
+}
+
+void LinhGacKK::Hit2(ln::Vec2) { Killed(*this, false); }
+
+void LinhGacKK::DashOver() { Killed(*this, true); }
+
+void LinhGacKK::Exp() { Killed(*this, true); }
+
+void LinhGacKK::iDied() {
+    ReportKill();
+    SetAnimTrigger("Die");
+    SetGravityScale(0.0f);
+    DisableOwnColliders();
+    RemoveCorpseLater();
+}
+
+}  // namespace game

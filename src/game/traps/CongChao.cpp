@@ -1,0 +1,35 @@
+#include "game/traps/CongChao.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Message.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/Collider2D.h"
+
+namespace game {
+
+LN_DEFINE_TYPE(CongChao)
+
+void CongChao::Describe(ln::TypeBuilder<CongChao>& t) {
+    t.Field("AudioFinish", &CongChao::AudioFinish)
+        .Field("kieu", &CongChao::kieu)
+        .Field("portal", &CongChao::portal)
+        .Field("sended", &CongChao::sended);
+}
+
+void CongChao::OnTriggerEnter2D(ln::Collider2D& other) {
+    if (sended || !other.CompareTag("Player")) return;
+    const char* message = "CongFinish";
+    if (kieu == kieucong::bai1) {
+        message = "CongBai1";
+    } else if (kieu == kieucong::portal) {
+        message = "CongPortal";
+        if (ln::Transform* p = portal.get()) p->gameObject().SetActive(true);
+    }
+    ln::SendMessage(&other.gameObject(), message, ln::Ref<ln::GameObject>(&gameObject()),
+                    ln::SendMessageOptions::RequireReceiver);
+    sended = true;
+    if (ln::AudioSource* sound = AudioFinish.get()) sound->Play();
+}
+
+}  // namespace game
