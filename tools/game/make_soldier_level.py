@@ -42,7 +42,8 @@ def soldiers():
     # The frame's own finish sends the ninja on to the next level of the grove.
     lv.objects[0]["properties"][1] = s("MainEventLog/MainEventsLog.nextLevel", "Truc2")
     lv.add("Ninja", "Ninja", (3, FLOOR + NINJA_MIDDLE))
-    # The ninja prefab carries no pickup sensor yet: this one hangs itself under him at the start.
+    # A pickup sensor for a ninja prefab that carries none: it hangs itself under him at the start
+    # (and goes when he has his own).
     lv.add("PickupSensorOnPlayer", "PickupSensorOnPlayer", (3, FLOOR + NINJA_MIDDLE))
     # The ninja runs on to about x = 10 during the fade-in: the pickups start beyond, at his middle.
     for i, kind in enumerate(PICKUPS):
@@ -53,7 +54,9 @@ def soldiers():
     minion = lv.add("LinhCauGai", "LinhCauGai", (FIRST_SOLDIER + 4, FLOOR + 3))
     lv.objects[-1]["visible"] = False
     lv.add("FinishGate", "FinishGate", (gate, FLOOR))
-    lv.write(settings(5.0))
+    # As in the levels: soldiers walk through each other and through the ninja (his body and his
+    # disguise); only their rays and his dash meet them.
+    lv.write(settings(5.0) + [s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy")])
     return minion
 
 

@@ -19,6 +19,13 @@ void RideOnPlayer::Start() {
     // children may carry the "Player" tag too, so the tag alone does not find him).
     auto* ninja = ln::GameObject::FindObjectOfType<NinjaMovementScript>();
     if (!ninja || !ninja->gameObject().CompareTag("Player")) return;
+    // A ninja that carries his own sensor needs no second one: it would credit every pickup twice.
+    std::vector<Bonus*> own;
+    ninja->gameObject().GetComponentsInChildren<Bonus>(own, true);
+    if (!own.empty()) {
+        ln::Destroy(&gameObject());
+        return;
+    }
     transform().SetParent(&ninja->transform(), false);
     transform().SetLocalPosition(localPosition);
     std::vector<Bonus*> sensors;

@@ -1,7 +1,8 @@
 // Hangs its object under the ninja (the object tagged "Player") when the level starts, at
 // `localPosition` from him, so that it moves with him from then on. A level puts the ninja's
 // pickup sensor on him this way (prefab "PickupSensorOnPlayer") while the ninja prefab does not
-// carry one itself; the sensor's Bonus is pointed at him at the same time.
+// carry one itself; the sensor's Bonus is pointed at him at the same time. When he already
+// carries a sensor, the object removes itself instead.
 #pragma once
 
 #include "engine/core/Component.h"
