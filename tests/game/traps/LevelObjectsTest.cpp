@@ -438,6 +438,9 @@ TEST_F(Dragon, StruckOnceItDropsOneGourdAndClimbsAway) {
     Frames(2);
     const ln::Vec3 before = dragon->transform().position();
     ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
+    // A dash and a second shuriken in the same step, before the collider is gone from the world.
+    ln::SendMessage(&dragon->gameObject(), "DashOver");
+    ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
     EXPECT_EQ(Count("CucMau(Clone)"), 1);
     EXPECT_TRUE(dragon->flyUp);
     EXPECT_FALSE(dragon->Chin->gameObject().activeSelf());
