@@ -1,6 +1,7 @@
 // The level frame with the ninja prefab: the fade-in and the hand-over of control, the HUD's
-// controls reaching the ninja, the top dash upgrade, a death with the last life through the
-// ninja's own delays, a revival back at the checkpoint, and the boss intros.
+// controls reaching the ninja, the upgrade values handed to him, a run through the finish gate
+// with two scrolls, a death with the last life through the ninja's own delays, coin and video
+// revivals back at the checkpoint, a paid shield after the diamond video, and the boss intros.
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,31 @@ TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinReviv
     EXPECT_NEAR(Ninja().transform().position().x, Ninja().ActiveCheckpoint.x, 1e-3f);
     Seconds(2.0);
     EXPECT_TRUE(Shown("PlayCanvas"));
+}
+
+TEST_F(LevelWithNinjaTest, ARevivalVideoWatchedToItsEndBringsTheNinjaBackShielded) {
+    ln::Prefs::SetInt("Life", 1);
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    const ln::Vec3 checkpoint = Ninja().ActiveCheckpoint;
+    Ninja().NinjaDies();
+    Seconds(1.8);
+    ASSERT_TRUE(Shown("HoiSinhCanvas"));
+    ASSERT_TRUE(ln::RewardedVideo::local()->isLoaded());
+    Find("Button_LiveVideo")->GetComponent<ln::Button>()->onClick.Invoke();
+    Seconds(2.0);
+    EXPECT_TRUE(Ninja().isDieing);  // not before the end of the video
+    Seconds(3.5);
+    EXPECT_FALSE(Ninja().isDieing);
+    EXPECT_FALSE(Controller().dieing);
+    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_FALSE(Shown("HoiSinhCanvas"));
+    EXPECT_NEAR(Ninja().transform().position().x, checkpoint.x, 0.05f);
+    EXPECT_GT(Ninja().tgbv, ln::Time::time() + 4.0f);  // the rebirth's 5 s shield
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Seconds(1.6);
+    EXPECT_TRUE(Shown("PlayCanvas"));
+    EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
 }
 
 TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPaysAfterIt) {
