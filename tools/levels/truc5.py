@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes Truc5, the third level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc5.tmj;
+open and edit it in Tiled afterwards, or change this script and run it again).
+
+The grove's hardest level so far: it combines what Truc3 and Truc4 teach.
+
+  1. the gate path: a spear guard's patrol to slip past or dash through, a coin ledge above him
+  2. the first pit: a moving bamboo raft over a kill zone; the first scroll hangs high over the
+     pit and is reached only by jumping off the raft at the right moment of its ride
+  3. the shield wall: a thorn soldier behind his spiked shield and a swordsman, fought on a
+     stretch that rises by a step
+  4. the shaft: two hanging bamboo walls over the path; the second scroll waits on a shelf at the
+     top, reached only by wall jumps (the path runs on underneath)
+  5. the long pit: two rafts in a row, a diamond between them
+  6. the lancers: a dash soldier and a lance guard who charge across their zones, the third scroll
+     on a ledge above the lance guard, a spiked minion flying at the ninja
+  7. the finish torii
+
+Run:  python3 tools/levels/truc5.py
+"""
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
+
+import make_test_levels as tl  # noqa: E402  (the shared Tiled map writer and tile rules)
+from make_test_levels import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE,  # noqa: E402
+                              f, obj, s)
+
+NAME, NEXT = "Truc5", "Truc6"
+WIDTH, HEIGHT = 160, 12
+FLOOR = 2          # the top of the ground: where feet, checkpoints, gates and soldiers stand
+CAMERA_Y = 5.0     # the camera keeps this height: it shows y 0..10
+CAMERA_SIZE = 5.0
+
+
+class TrucLevel(tl.Level):
+    """The shared map writer, with the pieces a real level places over and over."""
+
+    def write_to(self, folder, props):
+        tl.OUT = folder
+        self.write(props)
+
+    def pit(self, x0, x1, name):
+        """A pit through the ground from x0 to x1 (tiles, inclusive) with its kill zone."""
+        self.clear(x0, x1, 0, FLOOR - 1)
+        width = x1 - x0 + 1
+        self.add(name, "KillZone", (x0 + width / 2, 0.5), [s("BoxCollider2D.size", f"{width}, 1")])
+
+    def soldier(self, name, prefab, x, inner, outer, y=FLOOR, props=()):
+        """A soldier standing at x with his four markers: he patrols between the inner ones and
+        watches for the ninja between the outer ones (chargers run between the outer ones)."""
+        ids = {}
+        for key, mx in (("boderOutL", outer[0]), ("boderInL", inner[0]), ("boderInR", inner[1]),
+                        ("boderOutR", outer[1])):
+            ids[key] = self.add(f"{name} {key}", pos=(mx, y + 0.5))
+        p = [obj(k, v) for k, v in ids.items()] + list(props)
+        return self.add(name, prefab, (x, y), p)
+
+    def raft(self, name, x0, x1, y=FLOOR, speed=2.0):
+        """A moving bamboo platform whose walkable top is at y, going from x0 to x1 and back."""
+        end = self.add(f"{name} End", pos=(x1, y - 1.0))
+        return self.add(name, "MovingPlatform", (x0, y - 1.0),
+                        [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", speed)])
+
+    def pickup(self, name, prefab, x, y):
+        return self.add(name, prefab, (x, y))
+
+
+def build():
+    lv = TrucLevel(NAME, WIDTH, HEIGHT)
+    last = WIDTH - 1
+    lv.block(0, last, 0, FLOOR - 1)                  # the ground, top at 2
+    lv.block(0, 0, FLOOR, HEIGHT - 1, "WallStart")   # walls at both ends
+    lv.block(last, last, FLOOR, HEIGHT - 1, "WallEnd")
+
+    # ---- 1. the gate path: a spear guard under a coin ledge ----
+    lv.block(22, 26, 5, 5, "LedgeGuard")             # a floating ledge, top at 6
+    # ---- 2. the first pit and its raft ----
+    lv.pit(34, 42, "KillZone Pit1")                   # 9 tiles: x 34..43
+    # ---- 3. the shield wall: a step up in the middle ----
+    lv.block(56, 66, FLOOR, FLOOR, "StepShield")     # a step, top at 3
+    # ---- 4. the shaft: two hanging walls, a shelf at the top of the right one ----
+    lv.block(74, 74, 4, 8, "ShaftLeft")
+    lv.block(78, 78, 4, 8, "ShaftRight")
+    lv.block(79, 82, 8, 8, "ShaftRight")              # the shelf, top at 9
+    # ---- 5. the long pit: two rafts in a row ----
+    lv.pit(90, 109, "KillZone Pit2")                  # 20 tiles: x 90..110
+    lv.block(99, 100, 0, 3, "PitPillar")              # a pillar in the middle, top at 4
+    # ---- 6. the lancers: a ledge over the lance guard ----
+    lv.block(132, 135, 5, 5, "LedgeLance")           # top at 6
+    lv.pit(140, 143, "KillZone Pit3")                 # a last gap, jumped
+
+    # Decoration on the ground (drawn behind the ninja).
+    for x, t in ((3, GRASS), (6, FLOWERS), (9, SIGN), (13, STONE), (17, GRASS), (21, LANTERN), (29, SHOOT),
+                 (32, STAKES), (45, STAKES), (47, GRASS), (52, LANTERN), (70, FLOWERS), (72, SHOOT), (84, STONE),
+                 (87, STAKES), (113, STAKES), (116, LANTERN), (120, GRASS), (125, FLOWERS), (129, SHOOT),
+                 (138, STAKES), (145, STAKES), (148, GRASS), (152, LANTERN), (156, FLOWERS)):
+        lv.deco[(x, FLOOR)] = t
+    for x, t in ((58, GRASS), (61, STONE), (64, FLOWERS)):
+        lv.deco[(x, FLOOR + 1)] = t
+    lv.deco[(24, 6)] = GRASS
+    lv.deco[(81, 9)] = LANTERN
+    lv.deco[(99, 4)] = GRASS
+    lv.deco[(133, 6)] = FLOWERS
+
+    # The frame stands where the camera starts; the ninja at the left end.
+    lv.add("LevelFrame", "LevelFrame", (12, CAMERA_Y),
+           [s("MainEventLog/MainEventsLog.currentLevel", NAME), s("MainEventLog/MainEventsLog.nextLevel", NEXT),
+            f("CameraRig/Cam/MainCamera/Camera.orthographicSize", CAMERA_SIZE)])
+    lv.add("FiTieuPool", "FiTieuPool", (2, -3))
+    lv.add("SkillFiTieuPool", "SkillFiTieuPool", (3, -3))
+    lv.add("Ninja", "Ninja", (3, FLOOR + NINJA_MIDDLE))
+
+    # 1. The ninja runs on to about x = 10 during the fade-in: the spear guard patrols beyond.
+    for i, x in enumerate((8, 10, 12)):
+        lv.pickup(f"Coins Start {i}", "CoinBagSmall", x, FLOOR + 0.6)
+    lv.soldier("Spear Guard", "LinhGacKG", 26, inner=(20, 29), outer=(16, 32))
+    lv.pickup("Coins Ledge", "CoinBagBig", 24, 6.6)
+
+    # 2. The raft crosses the first pit; the first scroll hangs over its middle, too high to reach
+    # from either edge.
+    lv.raft("Raft Pit1", 35.5, 41.5)
+    lv.pickup("Scroll 1", "Scroll", 38.5, 6.3)
+
+    # 3. A checkpoint after the pit, then the thorn soldier and the swordsman on the step.
+    lv.add("Checkpoint 1", "Checkpoint", (47, FLOOR))
+    lv.soldier("Thorn Soldier", "LinhGai", 54, inner=(51, 55), outer=(49, 58))
+    lv.soldier("Swordsman", "LinhCamKiem", 63, inner=(59, 65), outer=(56, 68), y=FLOOR + 1)
+    lv.pickup("Diamond Step", "Diamond", 61, FLOOR + 3.2)
+    lv.pickup("Health", "Health", 70, FLOOR + 0.6)
+
+    # 4. The shaft: the path runs under it; the second scroll waits on the shelf.
+    lv.pickup("Coins Shaft", "CoinBagSmall", 76.5, 6.0)
+    lv.pickup("Scroll 2", "Scroll", 81, 9.6)
+    lv.add("Checkpoint 2", "Checkpoint", (86, FLOOR))
+
+    # 5. Two rafts over the long pit, with the pillar between them.
+    lv.raft("Raft Pit2a", 91.5, 97.5)
+    lv.raft("Raft Pit2b", 102.5, 108.5)
+    lv.pickup("Diamond Pillar", "Diamond", 99.5, 4.6)
+
+    # 6. The lancers: a dash soldier, then a lance guard under the ledge with the third scroll.
+    lv.pickup("Shield", "ShieldPickup", 113, FLOOR + 0.6)
+    lv.soldier("Dash Soldier", "LinhDash", 122, inner=(118, 125), outer=(115, 128))
+    lv.soldier("Lance Guard", "LinhGacKK", 134, inner=(131, 137), outer=(129, 139))
+    lv.pickup("Scroll 3", "Scroll", 134, 6.6)
+    lv.pickup("Coins Lance", "CoinBagBig", 127, FLOOR + 0.6)
+    lv.add("Spiked Minion", "LinhCauGai", (148, 5))
+    lv.pickup("Diamond End", "Diamond", 150, FLOOR + 0.6)
+
+    # 7. The finish torii.
+    lv.add("FinishGate", "FinishGate", (154, FLOOR))
+
+    props = tl.settings(CAMERA_SIZE) + [
+        s("cameraBounds", f"0, 0, {WIDTH}, {HEIGHT}"),
+        s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
+        s("backgroundParallax", "0.05, 0.2, 0.4"),
+    ]
+    lv.write_to(os.path.join(ROOT, "assets", "scenes", "truc"), props)
+
+
+if __name__ == "__main__":
+    build()
