@@ -54,13 +54,13 @@ class TrucLevel(tl.Level):
         ids = {}
         for key, mx in (("boderOutL", outer[0]), ("boderInL", inner[0]), ("boderInR", inner[1]),
                         ("boderOutR", outer[1])):
-            ids[key] = self.add(f"{name} {key}", pos=(mx, y + 0.5))
+            ids[key] = self.add(f"{name}_{key}", pos=(mx, y + 0.5))
         p = [obj(k, v) for k, v in ids.items()] + list(props)
         return self.add(name, prefab, (x, y), p)
 
     def raft(self, name, x0, x1, y=FLOOR, speed=2.0):
         """A moving bamboo platform whose walkable top is at y, going from x0 to x1 and back."""
-        end = self.add(f"{name} End", pos=(x1, y - 1.0))
+        end = self.add(f"{name}_End", pos=(x1, y - 1.0))
         return self.add(name, "MovingPlatform", (x0, y - 1.0),
                         [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", speed)])
 
@@ -78,7 +78,7 @@ def build():
     # ---- 1. the gate path: a spear guard under a coin ledge ----
     lv.block(22, 26, 5, 5, "LedgeGuard")             # a floating ledge, top at 6
     # ---- 2. the first pit and its raft ----
-    lv.pit(34, 42, "KillZone Pit1")                   # 9 tiles: x 34..43
+    lv.pit(34, 42, "KillZonePit1")                   # 9 tiles: x 34..43
     # ---- 3. the shield wall: a step up in the middle ----
     lv.block(56, 66, FLOOR, FLOOR, "StepShield")     # a step, top at 3
     # ---- 4. the shaft: two hanging walls, a shelf at the top of the right one ----
@@ -86,11 +86,11 @@ def build():
     lv.block(78, 78, 4, 8, "ShaftRight")
     lv.block(79, 82, 8, 8, "ShaftRight")              # the shelf, top at 9
     # ---- 5. the long pit: two rafts in a row ----
-    lv.pit(90, 109, "KillZone Pit2")                  # 20 tiles: x 90..110
+    lv.pit(90, 109, "KillZonePit2")                  # 20 tiles: x 90..110
     lv.block(99, 100, 0, 3, "PitPillar")              # a pillar in the middle, top at 4
     # ---- 6. the lancers: a ledge over the lance guard ----
     lv.block(132, 135, 5, 5, "LedgeLance")           # top at 6
-    lv.pit(140, 143, "KillZone Pit3")                 # a last gap, jumped
+    lv.pit(140, 143, "KillZonePit3")                 # a last gap, jumped
 
     # Decoration on the ground (drawn behind the ninja).
     for x, t in ((3, GRASS), (6, FLOWERS), (9, SIGN), (13, STONE), (17, GRASS), (21, LANTERN), (29, SHOOT),
@@ -115,40 +115,40 @@ def build():
 
     # 1. The ninja runs on to about x = 10 during the fade-in: the spear guard patrols beyond.
     for i, x in enumerate((8, 10, 12)):
-        lv.pickup(f"Coins Start {i}", "CoinBagSmall", x, FLOOR + 0.6)
-    lv.soldier("Spear Guard", "LinhGacKG", 26, inner=(20, 29), outer=(16, 32))
-    lv.pickup("Coins Ledge", "CoinBagBig", 24, 6.6)
+        lv.pickup(f"CoinsStart{i}", "CoinBagSmall", x, FLOOR + 0.6)
+    lv.soldier("SpearGuard", "LinhGacKG", 26, inner=(20, 29), outer=(16, 32))
+    lv.pickup("CoinsLedge", "CoinBagBig", 24, 6.6)
 
     # 2. The raft crosses the first pit; the first scroll hangs over its middle, too high to reach
     # from either edge.
-    lv.raft("Raft Pit1", 35.5, 41.5)
-    lv.pickup("Scroll 1", "Scroll", 38.5, 6.3)
+    lv.raft("RaftPit1", 35.5, 41.5)
+    lv.pickup("Scroll1", "Scroll", 38.5, 6.3)
 
     # 3. A checkpoint after the pit, then the thorn soldier and the swordsman on the step.
-    lv.add("Checkpoint 1", "Checkpoint", (47, FLOOR))
-    lv.soldier("Thorn Soldier", "LinhGai", 54, inner=(51, 55), outer=(49, 58))
+    lv.add("Checkpoint1", "Checkpoint", (47, FLOOR))
+    lv.soldier("ThornSoldier", "LinhGai", 54, inner=(51, 55), outer=(49, 58))
     lv.soldier("Swordsman", "LinhCamKiem", 63, inner=(59, 65), outer=(56, 68), y=FLOOR + 1)
-    lv.pickup("Diamond Step", "Diamond", 61, FLOOR + 3.2)
+    lv.pickup("DiamondStep", "Diamond", 61, FLOOR + 3.2)
     lv.pickup("Health", "Health", 70, FLOOR + 0.6)
 
     # 4. The shaft: the path runs under it; the second scroll waits on the shelf.
-    lv.pickup("Coins Shaft", "CoinBagSmall", 76.5, 6.0)
-    lv.pickup("Scroll 2", "Scroll", 81, 9.6)
-    lv.add("Checkpoint 2", "Checkpoint", (86, FLOOR))
+    lv.pickup("CoinsShaft", "CoinBagSmall", 76.5, 6.0)
+    lv.pickup("Scroll2", "Scroll", 81, 9.6)
+    lv.add("Checkpoint2", "Checkpoint", (86, FLOOR))
 
     # 5. Two rafts over the long pit, with the pillar between them.
-    lv.raft("Raft Pit2a", 91.5, 97.5)
-    lv.raft("Raft Pit2b", 102.5, 108.5)
-    lv.pickup("Diamond Pillar", "Diamond", 99.5, 4.6)
+    lv.raft("RaftPit2a", 91.5, 97.5)
+    lv.raft("RaftPit2b", 102.5, 108.5)
+    lv.pickup("DiamondPillar", "Diamond", 99.5, 4.6)
 
     # 6. The lancers: a dash soldier, then a lance guard under the ledge with the third scroll.
     lv.pickup("Shield", "ShieldPickup", 113, FLOOR + 0.6)
-    lv.soldier("Dash Soldier", "LinhDash", 122, inner=(118, 125), outer=(115, 128))
-    lv.soldier("Lance Guard", "LinhGacKK", 134, inner=(131, 137), outer=(129, 139))
-    lv.pickup("Scroll 3", "Scroll", 134, 6.6)
-    lv.pickup("Coins Lance", "CoinBagBig", 127, FLOOR + 0.6)
-    lv.add("Spiked Minion", "LinhCauGai", (148, 5))
-    lv.pickup("Diamond End", "Diamond", 150, FLOOR + 0.6)
+    lv.soldier("DashSoldier", "LinhDash", 122, inner=(118, 125), outer=(115, 128))
+    lv.soldier("LanceGuard", "LinhGacKK", 134, inner=(131, 137), outer=(129, 139))
+    lv.pickup("Scroll3", "Scroll", 134, 6.6)
+    lv.pickup("CoinsLance", "CoinBagBig", 127, FLOOR + 0.6)
+    lv.add("SpikedMinion", "LinhCauGai", (148, 5))
+    lv.pickup("DiamondEnd", "Diamond", 150, FLOOR + 0.6)
 
     # 7. The finish torii.
     lv.add("FinishGate", "FinishGate", (154, FLOOR))
