@@ -31,8 +31,8 @@ from make_test_levels import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN
 NAME, NEXT = "Truc5", "Truc6"
 WIDTH, HEIGHT = 160, 12
 FLOOR = 2          # the top of the ground: where feet, checkpoints, gates and soldiers stand
-CAMERA_Y = 5.0     # the camera keeps this height: it shows y 0..10
-CAMERA_SIZE = 5.0
+CAMERA_Y = 6.0     # the camera keeps this height: it shows y 0..12 (the shaft's top and the jumps above it)
+CAMERA_SIZE = 6.0
 
 
 class TrucLevel(tl.Level):
@@ -124,8 +124,11 @@ def build():
     lv.raft("RaftPit1", 35.5, 41.5)
     lv.pickup("Scroll1", "Scroll", 38.5, 6.3)
 
-    # 3. A checkpoint after the pit, then the thorn soldier and the swordsman on the step.
+    # 3. A checkpoint after the pit, then the thorn soldier and the swordsman on the step. The
+    # thorn soldier's spiked shield kills at a touch, and stays on his corpse for a while: the
+    # shield pickup just before him lets the ninja dash through him and his shield.
     lv.add("Checkpoint1", "Checkpoint", (47, FLOOR))
+    lv.pickup("Shield", "ShieldPickup", 48.5, FLOOR + 0.6)
     lv.soldier("ThornSoldier", "LinhGai", 54, inner=(51, 55), outer=(49, 58))
     lv.soldier("Swordsman", "LinhCamKiem", 63, inner=(59, 65), outer=(56, 68), y=FLOOR + 1)
     lv.pickup("DiamondStep", "Diamond", 61, FLOOR + 3.2)
@@ -142,11 +145,11 @@ def build():
     lv.pickup("DiamondPillar", "Diamond", 99.5, 4.6)
 
     # 6. The lancers: a dash soldier, then a lance guard under the ledge with the third scroll.
-    lv.pickup("Shield", "ShieldPickup", 113, FLOOR + 0.6)
+    lv.pickup("CoinsLancers", "CoinBagSmall", 113, FLOOR + 0.6)
     lv.soldier("DashSoldier", "LinhDash", 122, inner=(118, 125), outer=(115, 128))
     lv.soldier("LanceGuard", "LinhGacKK", 134, inner=(131, 137), outer=(129, 139))
     lv.pickup("Scroll3", "Scroll", 134, 6.6)
-    lv.pickup("CoinsLance", "CoinBagBig", 127, FLOOR + 0.6)
+    lv.pickup("CoinsLance", "CoinBagBig", 127, FLOOR + 2.4)  # above the line of fire: a jump
     lv.add("SpikedMinion", "LinhCauGai", (148, 5))
     lv.pickup("DiamondEnd", "Diamond", 150, FLOOR + 0.6)
 
