@@ -82,9 +82,9 @@ def build():
     # ---- 3. the shield wall: a step up in the middle ----
     lv.block(56, 66, FLOOR, FLOOR, "StepShield")     # a step, top at 3
     # ---- 4. the shaft: two hanging walls, a shelf at the top of the right one ----
-    lv.block(74, 74, 4, 8, "ShaftLeft")
-    lv.block(78, 78, 4, 8, "ShaftRight")
-    lv.block(79, 82, 8, 8, "ShaftRight")              # the shelf, top at 9
+    lv.block(74, 74, 4, 7, "ShaftLeft")
+    lv.block(78, 78, 4, 7, "ShaftRight")
+    lv.block(79, 82, 7, 7, "ShaftRight")              # the shelf, top at 8 (a double jump ends 0.7 short)
     # ---- 5. the long pit: two rafts in a row ----
     lv.pit(90, 109, "KillZonePit2")                  # 20 tiles: x 90..110
     lv.block(99, 100, 0, 3, "PitPillar")              # a pillar in the middle, top at 4
@@ -101,7 +101,7 @@ def build():
     for x, t in ((58, GRASS), (61, STONE), (64, FLOWERS)):
         lv.deco[(x, FLOOR + 1)] = t
     lv.deco[(24, 6)] = GRASS
-    lv.deco[(81, 9)] = LANTERN
+    lv.deco[(82, 8)] = LANTERN
     lv.deco[(99, 4)] = GRASS
     lv.deco[(133, 6)] = FLOWERS
 
@@ -136,7 +136,7 @@ def build():
 
     # 4. The shaft: the path runs under it; the second scroll waits on the shelf.
     lv.pickup("CoinsShaft", "CoinBagSmall", 76.5, 6.0)
-    lv.pickup("Scroll2", "Scroll", 81, 9.6)
+    lv.pickup("Scroll2", "Scroll", 80.5, 8.6)
     lv.add("Checkpoint2", "Checkpoint", (86, FLOOR))
 
     # 5. Two rafts over the long pit, with the pillar between them.
