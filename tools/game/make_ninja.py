@@ -350,11 +350,6 @@ def ninja_prefab():
                     {"name": "dashPos", "transform": {"position": [3, 0.62]}},
                     {"name": "FiPos", "transform": {"position": [-0.6, 0.72]}},
                 ]}]},
-            # The pickup sensor: the body's own box, so a pickup is taken when the body touches it.
-            # On "Ignore Raycast", out of every soldier's and trap's ray mask.
-            {"name": "PickupSensor", "layer": 2,
-             "components": [{"type": "BoxCollider2D", "fields": {"size": COLLIDER["size"], "isTrigger": True}},
-                            {"type": "Bonus", "fields": {"mainScript": "NinjaPlayer"}}]},
             # The camera's look-ahead point, ahead of the ninja's face.
             {"name": "camTarget", "transform": {"position": [2.5, 1.0]}},
             {"name": "Transformer", "active": False, "transform": {"position": [0, FEET]},
