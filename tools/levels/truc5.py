@@ -2,19 +2,25 @@
 """Writes Truc5, the third level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc5.tmj;
 open and edit it in Tiled afterwards, or change this script and run it again).
 
-The grove's hardest level so far: it combines what Truc3 and Truc4 teach.
+The grove's hardest level so far: it combines what Truc3 and Truc4 teach, and asks for timing.
 
-  1. the gate path: a spear guard's patrol to slip past or dash through, a coin ledge above him
+  1. the gate path: a spear guard's patrol, thinned with shurikens from out of his sight or
+     slipped past; a floating ledge with a big coin bag above his beat
   2. the first pit: a moving bamboo raft over a kill zone; the first scroll hangs high over the
-     pit and is reached only by jumping off the raft at the right moment of its ride
-  3. the shield wall: a thorn soldier behind his spiked shield and a swordsman, fought on a
-     stretch that rises by a step
+     middle of the pit and is reached by jumping off the raft at the right moment of its ride
+  3. the shield wall: a thorn soldier whose spiked shield kills at a touch (and lies on his corpse
+     for a while) - the shield pickup just before him lets the ninja dash through him - then a
+     swordsman on a step
   4. the shaft: two hanging bamboo walls over the path; the second scroll waits on a shelf at the
      top, reached only by wall jumps (the path runs on underneath)
-  5. the long pit: two rafts in a row, a diamond between them
-  6. the lancers: a dash soldier and a lance guard who charge across their zones, the third scroll
-     on a ledge above the lance guard, a spiked minion flying at the ninja
+  5. the long pit: two rafts in a row with a pillar between them (a diamond on it); the second
+     raft comes back while the ninja waits on the pillar
+  6. the lancers: a dash soldier, a lance guard under a ledge with the third scroll (a double
+     jump up), a spiked minion that flies at the ninja, and a last gap to jump
   7. the finish torii
+
+A run without upgrades has one dash every 16 s: the level is laid out so that shurikens and jumps
+carry most of it and the dash is saved for the thorn soldier and the minion.
 
 Run:  python3 tools/levels/truc5.py
 """
