@@ -1,6 +1,7 @@
 // The test level through the automation console, as a player would drive it: pause and resume
 // (game time standing, the panels shown and hidden), the music button writing "MusicOn", and
-// restart reloading the level (whose theme rotation moves on); a run without --scene opens it.
+// restart reloading the level (whose theme rotation moves on); a run without --scene opens the
+// grove's first level.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -129,12 +130,12 @@ TEST_F(LevelFrameScenarioTest, ThePauseKeyPausesAndResumesWhileThePlayerHasContr
     EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
 }
 
-TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheTestLevelAndReportsTheQuit) {
+TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheFirstLevelAndReportsTheQuit) {
     int status = -1;
     const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find")["found"], true);
-    EXPECT_EQ(Reply(lines, "get")["value"], "LevelFrame");
+    EXPECT_EQ(Reply(lines, "get")["value"], "Truc3");
     // The quit with the level open is in the analytics log.
     std::ifstream f(dir_ / "profile" / "analytics.jsonl");
     const std::string log{std::istreambuf_iterator<char>(f), {}};
