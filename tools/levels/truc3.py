@@ -135,8 +135,8 @@ def truc3():
             for p in o["properties"]:
                 if p["name"] == "MainEventLog/MainEventsLog.nextLevel":
                     p["value"] = "Truc4"
-            # The bamboo layers are drawn for a view 10 high: grown to fill this one's 12.
-            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.35, 1.35"))
+            # The bamboo layers are drawn for a view 10 high: grown to fill this one's 12 from the ground up.
+            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
     lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
 
     # ---- stretch 1: run and jump ----
