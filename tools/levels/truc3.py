@@ -138,6 +138,9 @@ def truc3():
             # The bamboo layers are drawn for a view 10 high: grown to fill this one's 12 from the ground up.
             o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
     lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
+    # The ads object (revival and diamond videos): it keeps itself across scene loads, and a second
+    # copy in a later level removes itself.
+    lv.add("Ads", "AdsService", (4, -3))
 
     # ---- stretch 1: run and jump ----
     lv.add("CoinsStart", "CoinBagSmall", (12, G + 1))
