@@ -145,6 +145,31 @@ TEST_F(LevelObjects, AnObjectWithAnotherTagIsLeftAlone) {
     EXPECT_EQ(run->coin, 0);
 }
 
+// The stand-in sensor of a level whose ninja prefab carries none: it hangs under the ninja and
+// takes pickups as his own would; next to a ninja with his own sensor it goes, so nothing is
+// credited twice.
+TEST_F(LevelObjects, StandInSensorRidesWithTheNinjaOrGoesWhenHeHasOne) {
+    ln::GameObject* standIn = Prefab("PickupSensorOnPlayer", {-20, 5, 0});
+    game::NinjaMovementScript* ninja = Ninja({0, 0, 0}, true);
+    Frames(2);
+    ASSERT_EQ(standIn->transform().parent(), &ninja->transform());
+    EXPECT_EQ(standIn->GetComponentInChildren<game::Bonus>()->mainScript.get(), ninja);
+    ln::Ref<ln::GameObject> bag(Prefab("CoinBagSmall", {6, 0.7f, 0}));
+    MoveNinja(ninja, 6);
+    EXPECT_FALSE(bag);
+    EXPECT_GT(run->coin, 0);
+
+    ln::Destroy(&ninja->gameObject());
+    Frames(1);
+    game::NinjaMovementScript* second = NinjaWithSensor(20);
+    ln::Ref<ln::GameObject> extra(Prefab("PickupSensorOnPlayer", {0, 0, 0}));
+    Frames(2);
+    EXPECT_FALSE(extra) << "he carries his own";
+    std::vector<game::Bonus*> sensors;
+    second->gameObject().GetComponentsInChildren<game::Bonus>(sensors, true);
+    EXPECT_EQ(sensors.size(), 1u);
+}
+
 // The gourd the dragon drops has a solid and a trigger collider: both meet the sensor in the
 // same step, and it is credited once.
 TEST_F(LevelObjects, APickupWithTwoCollidersIsCreditedOnce) {
@@ -412,6 +437,9 @@ TEST_F(Dragon, StruckOnceItDropsOneGourdAndClimbsAway) {
     game::HPFlyDrogon* dragon = MakeDragon({6, 4, 0});
     Frames(2);
     const ln::Vec3 before = dragon->transform().position();
+    ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
+    // A dash and a second shuriken in the same step, before the collider is gone from the world.
+    ln::SendMessage(&dragon->gameObject(), "DashOver");
     ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
     EXPECT_EQ(Count("CucMau(Clone)"), 1);
     EXPECT_TRUE(dragon->flyUp);
