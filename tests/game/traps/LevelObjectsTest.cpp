@@ -308,6 +308,21 @@ TEST_P(Gates, GateFiresOnceAndFinishesTheLevel) {
     EXPECT_EQ(Plays(sound), 1);
 }
 
+// A part of the ninja that carries his tag without his controller (a sensor reaching ahead of
+// him) meets the gate first: the gate waits for his body instead of spending itself on the part.
+TEST_P(Gates, APartOfTheNinjaAheadOfHimDoesNotSpendTheGate) {
+    game::NinjaMovementScript* ninja = NinjaWithSensor(0);
+    ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
+    ln::GameObject* gate = Prefab(GetParam().prefab, {6, 0, 0});
+    Frames(2);
+    for (float x = 3.0f; x <= 6.0f; x += 0.1f) {
+        ninja->transform().SetPosition({x, 0, 0});
+        Frames(1);
+    }
+    EXPECT_TRUE(gate->GetComponent<game::CongChao>()->sended);
+    EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1) << "the ninja himself went through";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, Gates,
                          ::testing::Values(GateKind{"FinishGate", 0, false}, GateKind{"FinishGateBai1", 1, false},
                                            GateKind{"FinishGatePortal", 2, true}),
