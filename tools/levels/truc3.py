@@ -182,7 +182,7 @@ def truc3():
     lv.add("FinishGate", "FinishGate", (145.5, G))
 
     props = base.settings(6.0) + [
-        s("ignoreCollisions", "Enemy/Enemy"),
+        s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),  # soldiers walk through the ninja
         s("cameraBounds", "0, 0, %d, %d" % (W, H)),
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
         s("backgroundParallax", "0.1, 0.3, 0.6"),
