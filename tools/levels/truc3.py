@@ -140,7 +140,11 @@ def truc3():
     lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
     # The ads object (revival and diamond videos): it keeps itself across scene loads, and a second
     # copy in a later level removes itself.
-    lv.add("Ads", "AdsService", (4, -3))
+    lv.add("Ads", "AdsService", (4, H - 1))
+    # The unseen service objects stay inside the map, so the level's bounds are the map's.
+    for o in lv.objects:
+        if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
+            o["y"] = base.TILE  # one tile below the map's top
 
     # ---- stretch 1: run and jump ----
     lv.add("CoinsStart", "CoinBagSmall", (12, G + 1))
