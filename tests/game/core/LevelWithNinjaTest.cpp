@@ -99,8 +99,9 @@ TEST_F(LevelWithNinjaTest, RunningThroughTheFinishGateWithTwoScrollsSavesTheRunA
         {{"prefab", "FinishGate"}, {"name", "Gate"}, {"transform", {{"position", {19.0, 2.0}}}}},
     };
     LoadLevel("Truc3", {{"nextLevel", "Truc4"}}, extra);
-    // The ninja prefab has no pickup collector yet; he gets the level objects' one.
-    ln::GameObject::FindWithTag("Player")->AddComponent<game::Bonus>();
+    // A ninja prefab without its pickup sensor gets one (the sensor is the level objects' Bonus).
+    ln::GameObject* player = ln::GameObject::FindWithTag("Player");
+    if (!player->GetComponentInChildren<game::Bonus>(true)) player->AddComponent<game::Bonus>();
     UntilTheFadeEnds();
     ASSERT_LT(Ninja().transform().position().x, 13.0f);  // the run-in of the fade stops short of the scrolls
     Controller().coin += 40;  // picked up on the way
