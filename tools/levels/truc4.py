@@ -102,19 +102,22 @@ def build():
     lv.pickup("CoinBagSmall", 52, GROUND + 0.7)
 
     # ---- platform: a wide pit crossed on a moving bamboo platform, scroll 2 high above it ----
-    lv.clear(66, 78, 0, 1)
-    lv.kill_zone(66, 78)
-    end = lv.add("PlatformEnd", pos=(76.5, GROUND - 1))
+    lv.clear(66, 76, 0, 1)
+    lv.kill_zone(66, 76)
+    end = lv.add("PlatformEnd", pos=(74.5, GROUND - 1))
     lv.add("MovingPlatform", "MovingPlatform", (67.5, GROUND - 1),
            [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", 2.0)])
     lv.pickup("Scroll", 72, GROUND + 4.2, "Scroll2")
     lv.pickup("Diamond", 63, GROUND + 1.5)
 
     # ---- dash pit: scroll 1 hangs low in a short pit ----
+    # A jump clears the pit high above the scroll. A dash off the edge sinks a little and then
+    # holds its height, so the far bank is a low landing (top at 1) the dash flies over.
     lv.clear(86, 90, 0, 1)
+    lv.clear(91, 93, 1, 1)
     lv.kill_zone(86, 90)
     lv.deco[(84, GROUND)] = STAKES
-    lv.pickup("Scroll", 88.5, GROUND + 0.35, "Scroll1")
+    lv.pickup("Scroll", 88.5, GROUND, "Scroll1")
 
     # ---- checkpoint 2 with the health and shield pickups ----
     lv.add("Checkpoint2", "Checkpoint", (96, GROUND))
