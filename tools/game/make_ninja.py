@@ -364,10 +364,7 @@ def ninja_prefab():
                                 "startSize": [0.15, 0.3], "sprite": "fx_light_1", "colorOverLifetime": fade([0.85, 0.95, 1, 0.9]),
                                 "maxParticles": 20})]},
             # The pickup sensor: coin bags, diamonds, scrolls, health and shield are taken by it.
-            # Untagged and on "Ignore Raycast": gates and checkpoints answer only the "Player"
-            # body (their by-name messages need the ninja controller), and the soldiers' rays,
-            # which see the Player layer, meet the body and not this wider circle.
-            {"name": "PickupSensor", "tag": "Untagged", "layer": 2,
+            {"name": "PickupSensor", "tag": "Player", "layer": 8,
              "components": [{"type": "CircleCollider2D", "fields": {"radius": 0.5, "isTrigger": True}},
                             {"type": "Bonus", "fields": {"mainScript": "NinjaPlayer"}}]},
             audio("AudioSource_Jump", "jump_1"),
