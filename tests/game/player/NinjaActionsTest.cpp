@@ -77,8 +77,9 @@ TEST_F(NinjaActionsTest, ADashTravelsUnlessBlockedAndDashOverReachesTheCircleEve
         int minNearMessages, maxNearMessages;  // "DashOver" to a soldier beside the start
     };
     const Case cases[] = {
-        // He leaves the soldier behind after the first ticks.
-        {"free: 0.4 s at dashSpeed", false, false, 7.0f, 8.5f, 1, 5},
+        // The circle goes with him: it is around where each tick's travel took him, so the
+        // soldier 0.4 behind his back (0.8 from where the first tick ends) is reached once.
+        {"free: 0.4 s at dashSpeed", false, false, 7.0f, 8.5f, 1, 1},
         // Stopped by the rock 0.8 ahead, he keeps hitting the soldier in the circle every tick.
         {"a rock 0.8 ahead on dashLayer: no travel", false, true, -0.05f, 0.05f, 19, 21},
         // Frozen in a trap: sound, animation and cool-down, but no dash step at all.
@@ -91,7 +92,8 @@ TEST_F(NinjaActionsTest, ADashTravelsUnlessBlockedAndDashOverReachesTheCircleEve
         NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
         ASSERT_NE(n, nullptr);
         if (c.obstacle) Box("Rock", {0.8f + 0.5f, 1}, {1, 2});
-        ln::GameObject* near = Box("Soldier", {-0.9f, 0.6f}, {0.4f, 1.2f}, "Enemy", /*trigger=*/true);
+        const float start = Pos(n).x;
+        ln::GameObject* near = Box("Soldier", {start - 0.6f, 0.6f}, {0.4f, 1.2f}, "Enemy", /*trigger=*/true);
         near->SetLayer(9);
         auto* nearCounter = near->AddComponent<DashOverCounter>();
         ln::GameObject* far = Box("FarSoldier", {-4, 0.6f}, {0.4f, 1.2f}, "Enemy", true);

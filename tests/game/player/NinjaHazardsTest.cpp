@@ -353,6 +353,54 @@ TEST_F(NinjaHazardsTest, GatesTakeTheNinjaThroughAndFinishTheLevel) {
     }
 }
 
+// The level's own gates and portal, run into: the ninja goes on (or stops at a portal), the
+// camera watches the gate, and the finish board opens 4 s later (7 s through a portal).
+TEST_F(NinjaHazardsTest, RunningIntoALevelGateFinishesTheLevelAfterItsDelay) {
+    struct Case {
+        const char* prefab;
+        int kind;
+        bool runsOn;
+        float boardDelay;
+    };
+    const Case cases[] = {{"FinishGate", 0, true, 4.0f},
+                          {"FinishGateBai1", 1, true, 4.0f},
+                          {"FinishGatePortal", 2, false, 7.0f},
+                          {"ConPortal", 2, false, 7.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        Fresh();
+        Floor();
+        auto* cam = ln::GameObject::Create("Cam");
+        cam->SetTag("Cam");
+        auto* follow = cam->AddComponent<game::CameraFollowTarget>();
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        log_->FinishCavas = ln::GameObject::Create("FinishCavas");
+        log_->FinishCavas->SetActive(false);
+        std::string err;
+        ln::GameObject* gate = ln::Prefabs::Instantiate(c.prefab, {4, 0, 0}, 0.0f, nullptr, &err);
+        ASSERT_NE(gate, nullptr) << err;
+        n->Button_Right_press();
+        int ticks = 0;
+        while (ControlsShown() && ticks < 100) {
+            Ticks(1);
+            ++ticks;
+        }
+        ASSERT_FALSE(ControlsShown());
+        const float entered = Pos(n).x;
+        EXPECT_EQ(log_->kieucong, c.kind);
+        EXPECT_EQ(follow->FollowTargetOBJ.get(), gate);
+        EXPECT_FALSE(n->Btn_Left_bool);
+        EXPECT_EQ(n->Btn_Right_bool, c.runsOn);
+        const int boardTicks = static_cast<int>(c.boardDelay / kTick + 0.5f);
+        Ticks(boardTicks - 3);
+        EXPECT_FALSE(log_->FinishCavas->activeSelf());
+        if (c.runsOn) EXPECT_GT(Pos(n).x, entered + 3.0f);
+        else EXPECT_NEAR(Pos(n).x, entered, 0.3f);
+        Ticks(5);
+        EXPECT_TRUE(log_->FinishCavas->activeSelf());
+    }
+}
+
 TEST_F(NinjaHazardsTest, GotoGateFadesTheNinjaOut) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});

@@ -1,7 +1,7 @@
 // The ninja through the built program and its console, on the shipped test levels, with the
 // scripts under scripts/: the movement run (ledge, low ceiling, the shaft's wall jumps, the
 // moving platform) and the hazard run (fire, corpse, rebirth at the checkpoint, the shield and the
-// controls' return), each leaving its screenshots.
+// controls' return, the revival board after the last life), each leaving its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -132,7 +132,17 @@ TEST_F(NinjaScenarioTest, IntoTheFireTheCorpseAndTheRebirthAtTheCheckpoint) {
     EXPECT_EQ(Reply("find", 8)["active"], true);
     EXPECT_EQ(Reply("get", 6)["value"], true);
     EXPECT_EQ(Reply("get", 7)["value"], false);
-    for (const char* shot : {"hazard_01_corpse.png", "hazard_02_corpse_burning.png", "hazard_03_reborn.png"}) ExpectPicture(shot);
+    // With his last life he burns again: no rebirth, and the revival board 1.7 s after the death.
+    EXPECT_EQ(Reply("get", 8)["value"], false);
+    EXPECT_EQ(Reply("get", 9)["value"], true);
+    EXPECT_EQ(Reply("get", 10)["value"], 0);
+    EXPECT_EQ(Reply("find", 9)["active"], false);
+    EXPECT_EQ(Reply("find", 10)["active"], true);
+    EXPECT_GT(Y(Reply("find", 11)), 60.0f);
+    EXPECT_EQ(Reply("get", 11)["value"], "You have died 2 times");
+    for (const char* shot : {"hazard_01_corpse.png", "hazard_02_corpse_burning.png", "hazard_03_reborn.png",
+                             "hazard_04_last_life.png", "hazard_05_revival_board.png"})
+        ExpectPicture(shot);
 }
 
 }  // namespace
