@@ -72,6 +72,16 @@ protected:
         Frames(3);
     }
 
+    // Keeps the ninja running at vx for a while, as his own controller would: a single push dies
+    // out on the ground's friction before he reaches a wall a couple of units away.
+    void RunInto(game::NinjaMovementScript* n, float vx, double seconds) {
+        auto* body = n->GetComponent<ln::Rigidbody2D>();
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            body->SetVelocity({vx, body->velocity().y});
+            Frames(1);
+        }
+    }
+
     static int Count(const std::string& name) {
         int n = 0;
         for (ln::GameObject* o : ln::GameObject::AllObjects())
@@ -168,9 +178,12 @@ TEST_F(LevelObjects, SoulBurstsOnceAndGoesASecondLater) {
     zone->SetRadius(0.4f);
     zone->SetIsTrigger(true);
     ln::GameObject* sprites = ln::GameObject::Create("Sprites", &soul->transform());
+    // A burst-only emitter, as the soul art has it: it never plays on its own.
     ln::GameObject* burst = ln::GameObject::Create("Burst", &soul->transform());
+    burst->SetActive(false);
     auto* ps = burst->AddComponent<ln::ParticleSystem>();
     ps->playOnAwake = false;
+    burst->SetActive(true);
     ps->startLifetime = ln::ParticleRange{3.0f};
     auto* nc = soul->AddComponent<game::NinjaCollectible>();
     nc->SoulSprites = sprites;
@@ -305,14 +318,12 @@ TEST_F(LevelObjects, FinishTriggerFinishesOnceOnTouch) {
     auto* finish = wall->AddComponent<game::Finish>();
     Frames(2);
     EXPECT_EQ(finish->mainEventLogScript.get(), run);
-    ninja->GetComponent<ln::Rigidbody2D>()->SetVelocity({6, 0});
-    Seconds(1.0);
+    RunInto(ninja, 6.0f, 1.0);
     EXPECT_TRUE(finish->tg);
     EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1);
     ln::Prefs::SetInt("Truc2", 0);
     ninja->transform().SetPosition({5, 0, 0});
-    ninja->GetComponent<ln::Rigidbody2D>()->SetVelocity({6, 0});
-    Seconds(1.0);
+    RunInto(ninja, 6.0f, 1.0);
     EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 0) << "the finish fires once";
 }
 
