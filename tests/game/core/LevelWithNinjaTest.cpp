@@ -6,6 +6,7 @@
 #include "game/GameTest.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/traps/Bonus.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ using game::NinjaMovementScript;
 
 class LevelWithNinjaTest : public lntest::GameTest {
 protected:
-    void LoadLevel(const std::string& name, const nlohmann::json& fields = nlohmann::json::object()) {
-        LoadFrame(name, fields, 5.0f, "Ninja");
+    void LoadLevel(const std::string& name, const nlohmann::json& fields = nlohmann::json::object(),
+                   const nlohmann::json& extra = nlohmann::json::array()) {
+        LoadFrame(name, fields, 5.0f, "Ninja", extra);
     }
     // Runs frames until the fade-in has ended (its end event hides the black screen).
     void UntilTheFadeEnds() {
@@ -67,12 +69,58 @@ TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
     EXPECT_FLOAT_EQ(Controller().dtime, 16.0f);
 }
 
-TEST_F(LevelWithNinjaTest, TheTopDashUpgradeIsHandedToTheNinja) {
+TEST_F(LevelWithNinjaTest, TheUpgradeValuesAreHandedToTheNinja) {
     LoadLevel("Truc3");
     EXPECT_FALSE(Ninja().MaxSkillDash);
-    ln::Prefs::SetInt("DashLevel", 7);
+    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 16.0f);
+    EXPECT_FLOAT_EQ(Ninja().TransCoolDown, 12.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeTrans, 4.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeBV, 8.0f);
+    for (const char* key : {"DashLevel", "FiLevel", "HPLevel", "TransLevel"}) ln::Prefs::SetInt(key, 7);
+    ln::Prefs::SetInt("TimeDashCoolDown", 11);
     LoadLevel("Truc3");
     EXPECT_TRUE(Ninja().MaxSkillDash);
+    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 11.0f);
+    EXPECT_FLOAT_EQ(Ninja().TransCoolDown, 7.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeTrans, 7.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeBV, 15.0f);
+}
+
+TEST_F(LevelWithNinjaTest, RunningThroughTheFinishGateWithTwoScrollsSavesTheRunAndOpensTheBoard) {
+    ln::Prefs::SetInt("Truc3Scroll", 1);
+    ln::Prefs::SetInt("Coin", 500);
+    ln::Prefs::SetString("NextLevel", "Truc3");
+    const nlohmann::json extra = {
+        {{"prefab", "Scroll"}, {"name", "Scroll1"}, {"transform", {{"position", {14.0, 2.7}}}}},
+        {{"prefab", "Scroll"}, {"name", "Scroll2"}, {"transform", {{"position", {16.0, 2.7}}}}},
+        {{"prefab", "FinishGate"}, {"name", "Gate"}, {"transform", {{"position", {19.0, 2.0}}}}},
+    };
+    LoadLevel("Truc3", {{"nextLevel", "Truc4"}}, extra);
+    // The ninja prefab has no pickup collector yet; he gets the level objects' one.
+    ln::GameObject::FindWithTag("Player")->AddComponent<game::Bonus>();
+    UntilTheFadeEnds();
+    ASSERT_LT(Ninja().transform().position().x, 13.0f);  // the run-in of the fade stops short of the scrolls
+    Controller().coin += 40;  // picked up on the way
+    Find("Button_Right")->GetComponent<ln::EventTrigger>()->pointerDown.Invoke();
+    // Run until the gate finishes the level.
+    int frames = 0;
+    for (; frames < 600 && ln::Prefs::GetInt("Truc4") != 1; ++frames) Frames(1);
+    ASSERT_EQ(ln::Prefs::GetInt("Truc4"), 1) << "the ninja never reached the gate";
+    EXPECT_EQ(Controller().newScroll, 2);
+    EXPECT_EQ(Controller().kieucong, 0);
+    EXPECT_EQ(ln::Prefs::GetInt("Truc3Scroll"), 2);
+    EXPECT_EQ(ln::Prefs::GetInt("Coin"), 540);
+    EXPECT_EQ(ln::Prefs::GetString("NextLevel"), "Truc4");
+    EXPECT_FALSE(ln::Prefs::store().dirty());
+    EXPECT_EQ(Events("level_finished_123").size(), 1u);
+    // The gate took the controls; the board follows 4 s later.
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Seconds(3.9);
+    EXPECT_FALSE(Shown("FinishCavas"));
+    EXPECT_TRUE(Shown("BlackScene"));
+    Seconds(0.2);
+    EXPECT_TRUE(Shown("FinishCavas"));
+    EXPECT_EQ(Events("level_finished_123").size(), 1u);  // the gate finishes once
 }
 
 TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinRevivalBringsTheNinjaBack) {
