@@ -8,16 +8,17 @@ dash counts, so the level is a row of rooms, each with one answer:
   start        a walled start, coins on the way
   guard 1      a spear guard on open ground: the first dash through a guard
   checkpoint 1
-  dash pit     a short pit with a scroll hanging low in it: a jump clears the pit and misses the
-               scroll, a dash at ground height crosses the pit and takes it (scroll 1)
-  disguise     a shield charger under a low roof: he charges on sight and cannot be jumped, the
-               disguised ninja walks through him
+  disguise     a shield charger under a low roof: he charges on sight and cannot be jumped; the
+               disguised ninja walks through him (soldiers and the disguise do not collide)
   platform     a wide pit crossed on a moving bamboo platform; a scroll high above its path is
-               taken with a jump from the platform (scroll 2)
+               taken with a double jump from the platform (scroll 2)
+  dash pit     a short pit with a scroll hanging low in it: a jump clears the pit and passes over
+               the scroll, a dash off the edge holds its height, takes it and reaches the low
+               landing on the far side (scroll 1); the dash gauge has refilled since guard 1
   checkpoint 2 with the health and shield pickups
-  corridor     a sword guard under a low roof: dash through him (or two shurikens)
-  dash guard   a dash soldier who sees through the disguise, on open ground
+  corridor     a sword guard under a low roof: dash through him, or two shurikens
   high ledge   a step, a ledge and a scroll above it, reached with a double jump (scroll 3)
+  dash guard   a dash soldier who sees through the disguise, on open ground
   finish       the torii
 
 Ground top is y = 2 everywhere but the steps; the camera keeps the height of the frame (y = 5,
@@ -153,7 +154,7 @@ def build():
 
     right = WIDTH - 2
     lv.write([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
-              s("ignoreCollisions", "Enemy/Enemy, Enemy/Disguise"),
+              s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),
               f("cameraSize", CAMERA_SIZE), s("cameraBounds", f"0, 0, {right}, {HEIGHT}"), s("music", "theme_truc"),
               s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"), s("backgroundParallax", "0.05, 0.2, 0.4")])
 
