@@ -11,10 +11,10 @@ dash counts, so the level is a row of rooms, each with one answer:
   disguise     a shield charger under a low roof: he charges on sight and cannot be jumped; the
                disguised ninja walks through him (soldiers and the disguise do not collide)
   platform     a wide pit crossed on a moving bamboo platform; a scroll high above its path is
-               taken with a double jump from the platform (scroll 2)
+               taken with a double jump from the platform (scroll 1)
   dash pit     a short pit with a scroll hanging low in it: a jump clears the pit and passes over
                the scroll, a dash off the edge holds its height, takes it and reaches the low
-               landing on the far side (scroll 1); the dash gauge has refilled since guard 1
+               landing on the far side (scroll 2); the dash gauge has refilled since guard 1
   checkpoint 2 with the health and shield pickups
   corridor     a sword guard under a low roof: dash through him, or two shurikens
   high ledge   a step, a ledge and a scroll above it, reached with a double jump (scroll 3)
@@ -108,7 +108,7 @@ def build():
     end = lv.add("PlatformEnd", pos=(74.5, GROUND - 1))
     lv.add("MovingPlatform", "MovingPlatform", (67.5, GROUND - 1),
            [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", 2.0)])
-    lv.pickup("Scroll", 72, GROUND + 4.2, "Scroll2")
+    lv.pickup("Scroll", 72, GROUND + 4.2, "Scroll1")
     lv.pickup("Diamond", 63, GROUND + 1.5)
 
     # ---- dash pit: scroll 1 hangs low in a short pit ----
@@ -118,7 +118,7 @@ def build():
     lv.clear(91, 93, 1, 1)
     lv.kill_zone(86, 90)
     lv.deco[(84, GROUND)] = STAKES
-    lv.pickup("Scroll", 88.5, GROUND, "Scroll1")
+    lv.pickup("Scroll", 88.5, GROUND, "Scroll2")
 
     # ---- checkpoint 2 with the health and shield pickups ----
     lv.add("Checkpoint2", "Checkpoint", (96, GROUND))
