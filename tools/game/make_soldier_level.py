@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the soldiers' test level as a Tiled map (open and edit it in Tiled afterwards):
 
-  assets/scenes/test/Soldiers.tmj  the six pickups in a row, a checkpoint, one soldier of each
+  assets/scenes/test/Soldiers.tmj  the six pickups in a row (named Pickup<prefab>), a checkpoint, one soldier of each
                                    marker kind on its own stretch of floor with its four markers,
                                    the flying minion (hidden: a summoner's spawn, switched on from
                                    the console) and the finish gate
@@ -47,7 +47,7 @@ def soldiers():
     lv.add("PickupSensorOnPlayer", "PickupSensorOnPlayer", (3, FLOOR + NINJA_MIDDLE))
     # The ninja runs on to about x = 10 during the fade-in: the pickups start beyond, at his middle.
     for i, kind in enumerate(PICKUPS):
-        lv.add(kind, kind, (12 + 2 * i, FLOOR + 0.7))
+        lv.add("Pickup" + kind, kind, (12 + 2 * i, FLOOR + 0.7))
     lv.add("Checkpoint", "Checkpoint", (26, FLOOR))
     for i, kind in enumerate(SOLDIERS):
         soldier(lv, kind, FIRST_SOLDIER + SOLDIER_SPACING * i)

@@ -10,7 +10,7 @@ A new player's first level, in five short stretches, each teaching one thing:
   4. the moving platform over a wide pit, with a scroll high above the ride;
   5. a spear guard on the plateau and a second sword soldier before the finish gate; a scroll on a
      floating platform only a double jump reaches.
-The camera keeps the height of the level frame (it shows y 0..10) and follows the ninja sideways.
+The camera keeps the height of the level frame (it shows y 0..12) and follows the ninja sideways.
 Run:  python3 tools/levels/truc3.py
 """
 import os
@@ -128,55 +128,57 @@ def truc3():
     deco(105, FLOWERS, G + 4)
 
     # ---- the frame, the ninja, the pools ----
-    # The camera shows y 0..11 (the HUD covers the top unit).
-    base.frame(lv, (9, 5.5), 5.5)
+    # The camera shows y 0..12 (the HUD covers the top unit): room over the cliff for its jumps.
+    base.frame(lv, (10, 6), 6.0)
     for o in lv.objects:
         if o["name"] == "LevelFrame":
             for p in o["properties"]:
                 if p["name"] == "MainEventLog/MainEventsLog.nextLevel":
                     p["value"] = "Truc4"
+            # The bamboo layers are drawn for a view 10 high: grown to fill this one's 12 from the ground up.
+            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
     lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
 
     # ---- stretch 1: run and jump ----
-    lv.add("Coins Start", "CoinBagSmall", (12, G + 1))
-    lv.add("Coins Step", "CoinBagSmall", (16.5, G + 2.2))
-    lv.add("Diamond Pit", "Diamond", (25.5, G + 2.5))   # over the first pit, on the jump's arc
-    kill_zone(lv, "KillZone Pit1", 24, 26)
-    lv.add("Coins Ledge", "CoinBagSmall", (33, G + 3))
+    lv.add("CoinsStart", "CoinBagSmall", (12, G + 1))
+    lv.add("CoinsStep", "CoinBagSmall", (16.5, G + 2.2))
+    lv.add("DiamondPit", "Diamond", (25.5, G + 2.5))   # over the first pit, on the jump's arc
+    kill_zone(lv, "KillZonePit1", 24, 26)
+    lv.add("CoinsLedge", "CoinBagSmall", (33, G + 3))
 
     # ---- stretch 2: the first guard ----
-    lv.add("Checkpoint 1", "Checkpoint", (39, G))
-    soldier(lv, "LinhCamKiem", "Sword Guard", 50, G, (46, 54), (41, 58))
-    lv.add("Coins Guard", "CoinBagBig", (55.5, G + 1))
+    lv.add("Checkpoint1", "Checkpoint", (39, G))
+    soldier(lv, "LinhCamKiem", "SwordGuard", 50, G, (46, 54), (41, 58))
+    lv.add("CoinsGuard", "CoinBagBig", (55.5, G + 1))
     lv.add("Health", "Health", (60, G + 1))
 
     # ---- stretch 3: the wall jump ----
-    lv.add("Diamond Shaft", "Diamond", (69, G + 4))
-    lv.add("Scroll 1", "Scroll", (63.5, G + 7.8))   # on the thin ledge: a jump back over the shaft
-    lv.add("Checkpoint 2", "Checkpoint", (75, G + 6))
-    lv.add("Coins Cliff", "CoinBagSmall", (79, G + 7))
+    lv.add("DiamondShaft", "Diamond", (69, G + 4))
+    lv.add("Scroll1", "Scroll", (63.5, G + 7.7))   # on the thin ledge: a jump back over the shaft
+    lv.add("Checkpoint2", "Checkpoint", (75, G + 6))
+    lv.add("CoinsCliff", "CoinBagSmall", (79, G + 7))
 
     # ---- stretch 4: the moving platform over the wide pit ----
-    kill_zone(lv, "KillZone Pit2", 86, 99)
-    end = lv.add("PlatformEnd", pos=(98, G + 2))
-    lv.add("MovingPlatform", "MovingPlatform", (88, G + 2), [obj("MovingPlatform.MovePosition", end),
+    kill_zone(lv, "KillZonePit2", 86, 99)
+    end = lv.add("PlatformEnd", pos=(98.5, G + 2))
+    lv.add("MovingPlatform", "MovingPlatform", (87.5, G + 2), [obj("MovingPlatform.MovePosition", end),
                                                              f("MovingPlatform.speed", 2.0)])
-    lv.add("Scroll 2", "Scroll", (93, G + 6.2))     # high over the ride: a jump from the platform
-    lv.add("Diamond Ride", "Diamond", (90.5, G + 3.8))
-    lv.add("Diamond Ride 2", "Diamond", (95.5, G + 3.8))
+    lv.add("Scroll2", "Scroll", (93, G + 6.2))     # high over the ride: a jump from the platform
+    lv.add("DiamondRide", "Diamond", (90.5, G + 3.8))
+    lv.add("DiamondRide2", "Diamond", (95.5, G + 3.8))
 
     # ---- stretch 5: the guards of the plateau, the finish ----
-    lv.add("Checkpoint 3", "Checkpoint", (102, G))
-    lv.add("Scroll 3", "Scroll", (105, G + 5))      # over the floating platform: a double jump up
+    lv.add("Checkpoint3", "Checkpoint", (102, G))
+    lv.add("Scroll3", "Scroll", (105, G + 5))      # over the floating platform: a double jump up
     lv.add("Shield", "ShieldPickup", (110, G + 1))
-    soldier(lv, "LinhGacKG", "Spear Guard", 120, G, (115, 125), (108, 129))
-    lv.add("Coins Spear", "CoinBagBig", (127, G + 1))
-    soldier(lv, "LinhCamKiem", "Sword Guard 2", 136, G, (132, 140), (129, 143))
-    lv.add("Diamond End", "Diamond", (141, G + 2))
-    lv.add("Coins End", "CoinBagSmall", (143, G + 1))
+    soldier(lv, "LinhGacKG", "SpearGuard", 120, G, (115, 125), (108, 129))
+    lv.add("CoinsSpear", "CoinBagBig", (127, G + 1))
+    soldier(lv, "LinhCamKiem", "SwordGuard2", 136, G, (132, 140), (129, 143))
+    lv.add("DiamondEnd", "Diamond", (141, G + 2))
+    lv.add("CoinsEnd", "CoinBagSmall", (143, G + 1))
     lv.add("FinishGate", "FinishGate", (145.5, G))
 
-    props = base.settings(5.5) + [
+    props = base.settings(6.0) + [
         s("ignoreCollisions", "Enemy/Enemy"),
         s("cameraBounds", "0, 0, %d, %d" % (W, H)),
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),

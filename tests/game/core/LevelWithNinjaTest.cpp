@@ -1,7 +1,10 @@
 // The level frame with the ninja prefab: the fade-in and the hand-over of control, the HUD's
-// controls reaching the ninja, the top dash upgrade, a death with the last life through the
-// ninja's own delays, a revival back at the checkpoint, and the boss intros.
+// controls reaching the ninja, the upgrade values handed to him, a run through the finish gate
+// with two scrolls, a death with the last life through the ninja's own delays, coin and video
+// revivals back at the checkpoint, a paid shield after the diamond video, and the boss intros.
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/CameraFollowTarget.h"
@@ -96,8 +99,9 @@ TEST_F(LevelWithNinjaTest, RunningThroughTheFinishGateWithTwoScrollsSavesTheRunA
         {{"prefab", "FinishGate"}, {"name", "Gate"}, {"transform", {{"position", {19.0, 2.0}}}}},
     };
     LoadLevel("Truc3", {{"nextLevel", "Truc4"}}, extra);
-    // The ninja prefab has no pickup collector yet; he gets the level objects' one.
-    ln::GameObject::FindWithTag("Player")->AddComponent<game::Bonus>();
+    // A ninja prefab without its pickup sensor gets one (the sensor is the level objects' Bonus).
+    ln::GameObject* player = ln::GameObject::FindWithTag("Player");
+    if (!player->GetComponentInChildren<game::Bonus>(true)) player->AddComponent<game::Bonus>();
     UntilTheFadeEnds();
     ASSERT_LT(Ninja().transform().position().x, 13.0f);  // the run-in of the fade stops short of the scrolls
     Controller().coin += 40;  // picked up on the way
@@ -145,6 +149,73 @@ TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinReviv
     EXPECT_NEAR(Ninja().transform().position().x, Ninja().ActiveCheckpoint.x, 1e-3f);
     Seconds(2.0);
     EXPECT_TRUE(Shown("PlayCanvas"));
+}
+
+TEST_F(LevelWithNinjaTest, ARevivalVideoWatchedToItsEndBringsTheNinjaBackShielded) {
+    ln::Prefs::SetInt("Life", 1);
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    const ln::Vec3 checkpoint = Ninja().ActiveCheckpoint;
+    Ninja().NinjaDies();
+    Seconds(1.8);
+    ASSERT_TRUE(Shown("HoiSinhCanvas"));
+    ASSERT_TRUE(ln::RewardedVideo::local()->isLoaded());
+    Find("Button_LiveVideo")->GetComponent<ln::Button>()->onClick.Invoke();
+    Seconds(2.0);
+    EXPECT_TRUE(Ninja().isDieing);  // not before the end of the video
+    Seconds(3.5);
+    EXPECT_FALSE(Ninja().isDieing);
+    EXPECT_FALSE(Controller().dieing);
+    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_FALSE(Shown("HoiSinhCanvas"));
+    EXPECT_NEAR(Ninja().transform().position().x, checkpoint.x, 0.05f);
+    EXPECT_GT(Ninja().tgbv, ln::Time::time() + 4.0f);  // the rebirth's 5 s shield
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Seconds(1.6);
+    EXPECT_TRUE(Shown("PlayCanvas"));
+    EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
+}
+
+TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPaysAfterIt) {
+    ln::Prefs::SetInt("DM", 34);
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    MainEventsLog& m = Controller();
+    auto press = [](const char* button) { Find(button)->GetComponent<ln::EventTrigger>()->pointerDown.Invoke(); };
+    auto click = [](const char* button) {
+        ASSERT_TRUE(Shown(button)) << button;
+        Find(button)->GetComponent<ln::Button>()->onClick.Invoke();
+    };
+    // Refused: nothing charged, the indicator up and the video offer open with the game standing.
+    press("Button_Shield");
+    EXPECT_EQ(m.dM, 34);
+    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_TRUE(Shown("SkillShieldRequire"));
+    EXPECT_TRUE(Shown("SkillWatchAdsPopup"));
+    EXPECT_EQ(ln::Time::timeScale(), 0.0f);
+
+    // The video, watched to its end in real time, grants 25 and closes the offer.
+    click("Button_WatchAdDiamond");
+    Seconds(6.0);
+    EXPECT_EQ(m.dM, 59);
+    EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
+    EXPECT_EQ(ln::Time::timeScale(), 1.0f);
+    for (const char* gate : {"SkillShieldRequire", "SkillKillAllRequire", "SkillCheckRequire"}) EXPECT_FALSE(Shown(gate)) << gate;
+
+    // Now the shield is bought: 35 taken, the ninja shielded for the shield's 8 s and its gauge running.
+    press("Button_Shield");
+    EXPECT_EQ(m.dM, 24);
+    EXPECT_TRUE(m.isUsingSkillShield);
+    EXPECT_FLOAT_EQ(m.shieldTime, 8.0f);
+    EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
+    EXPECT_FALSE(Shown("SkillShieldRequire"));  // not refreshed while it runs
+    EXPECT_TRUE(Shown("SkillKillAllRequire"));  // 24 diamonds pay for neither the kill-all
+    EXPECT_TRUE(Shown("SkillCheckRequire"));    // nor the checkpoint
+    Seconds(4.0);
+    EXPECT_NEAR(Find("ShieldUsingTime")->GetComponent<ln::Image>()->fillAmount, 0.5f, 0.02f);
+    Seconds(4.1);
+    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_TRUE(Shown("SkillShieldRequire"));  // refreshed when it ended: 24 is too few again
 }
 
 TEST_F(LevelWithNinjaTest, TheBossIntrosHoldTheControls) {

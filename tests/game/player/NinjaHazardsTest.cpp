@@ -124,6 +124,37 @@ TEST_F(NinjaHazardsTest, HazardZonesAndSolidTrapsAreFoundByTag) {
     }
 }
 
+// The level's pieces under a falling ninja: fire and spikes kill him unless shielded, the kill
+// zone kills through the shield.
+TEST_F(NinjaHazardsTest, FallingOntoLevelHazardsOnlyTheKillZoneKillsThroughTheShield) {
+    struct Case {
+        const char* prefab;
+        bool shielded;
+        bool dies;
+        const char* cause;
+    };
+    const Case cases[] = {{"KillZone", true, true, "KillZone"},   {"TestFireZone", true, false, ""},
+                          {"TestFireZone", false, true, "Chay"},  {"TestTrapBlock", true, false, ""},
+                          {"TestTrapBlock", false, true, "Trap"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefab) + (c.shielded ? " shielded" : ""));
+        Fresh();
+        std::string err;
+        ASSERT_NE(ln::Prefabs::Instantiate(c.prefab, {0, -3, 0}, 0.0f, nullptr, &err), nullptr) << err;
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        if (c.shielded) n->tgbv = ln::Time::time() + 10.0f;
+        for (int i = 0; i < 80 && !n->isDieing; ++i) Ticks(1);
+        EXPECT_EQ(n->isDieing, c.dies);
+        const auto kills = Events("Kill_Count");
+        if (c.dies) {
+            ASSERT_EQ(kills.size(), 1u);
+            EXPECT_EQ(Param(kills[0], "Kill_Count"), c.cause);
+        } else {
+            EXPECT_TRUE(kills.empty());
+        }
+    }
+}
+
 TEST_F(NinjaHazardsTest, FromDeathToRebirthAtTheCheckpoint) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
