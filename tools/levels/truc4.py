@@ -17,6 +17,7 @@ dash counts, so the level is a row of rooms, each with one answer:
                landing on the far side (scroll 2); the dash gauge has refilled since guard 1
   checkpoint 2 with the health and shield pickups
   corridor     a sword guard under a low roof: dash through him, or two shurikens
+  checkpoint 3
   high ledge   a step, a ledge and a scroll above it, reached with a double jump (scroll 3)
   dash guard   a dash soldier who sees through the disguise, on open ground
   finish       the torii
@@ -130,6 +131,9 @@ def build():
     lv.soldier("LinhCamKiem", "SwordGuard", 117, (113, 121), (107, 127))
     lv.pickup("CoinBagBig", 123, GROUND + 0.7)
 
+    # ---- checkpoint 3, out of the corridor: the last stretch starts here ----
+    lv.add("Checkpoint3", "Checkpoint", (129, GROUND))
+
     # ---- high ledge: scroll 3 above a step and a ledge ----
     lv.block(132, 134, 2, 3, "Step")               # top at 4
     lv.block(137, 140, 5, 5, "Ledge")              # top at 6, hangs in the air
@@ -146,7 +150,7 @@ def build():
     # ---- decoration ----
     for x, t in ((3, LANTERN), (7, GRASS), (10, FLOWERS), (24, STONE), (31, GRASS), (39, SHOOT), (43, LANTERN),
                  (47, STONE), (58, FLOWERS), (62, SHOOT), (81, GRASS), (93, LANTERN), (97, FLOWERS), (105, GRASS),
-                 (111, STONE), (120, SHOOT), (129, FLOWERS), (136, GRASS), (142, SHOOT), (146, STONE),
+                 (111, STONE), (120, SHOOT), (130, FLOWERS), (136, GRASS), (142, SHOOT), (146, STONE),
                  (155, FLOWERS), (163, GRASS), (166, LANTERN), (172, GRASS)):
         lv.deco[(x, GROUND)] = t
     lv.deco[(133, 4)] = GRASS
