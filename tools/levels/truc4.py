@@ -79,8 +79,12 @@ def build():
     lv.add("LevelFrame", "LevelFrame", (frame_x, CAMERA_Y),
            [s("MainEventLog/MainEventsLog.currentLevel", NAME), s("MainEventLog/MainEventsLog.nextLevel", NEXT),
             f("CameraRig/Cam/MainCamera/Camera.orthographicSize", CAMERA_SIZE)])
-    lv.add("FiTieuPool", "FiTieuPool", (4, -3))
-    lv.add("SkillFiTieuPool", "SkillFiTieuPool", (5, -3))
+    # The unseen service objects stand inside the map's top row, so the level's bounds are the map's.
+    lv.add("FiTieuPool", "FiTieuPool", (4, HEIGHT - 1))
+    lv.add("SkillFiTieuPool", "SkillFiTieuPool", (5, HEIGHT - 1))
+    # The ads object (revival and diamond videos): it keeps itself across scene loads, and a copy
+    # in a later level removes itself.
+    lv.add("Ads", "AdsService", (6, HEIGHT - 1))
     lv.add("Ninja", "Ninja", (4, GROUND + NINJA_MIDDLE))
     for x in (13, 15, 17):
         lv.pickup("CoinBagSmall", x, GROUND + 0.8)
