@@ -2,7 +2,7 @@
 // (game time standing, the panels shown and hidden), the music button writing "MusicOn", and
 // restart reloading the level (whose theme rotation moves on); the last life lost, the revival
 // board and a coin revival, the finish board and its next-level button; a run without --scene
-// opens the test level.
+// opens the grove's first level.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -193,12 +193,12 @@ TEST_F(LevelFrameScenarioTest, TheRevivalBoardAndTheFinishBoardThroughTheConsole
     for (const std::string& png : {revival, finish}) EXPECT_GT(fs::file_size(png), 1000u) << png;
 }
 
-TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheTestLevelAndReportsTheQuit) {
+TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheFirstLevelAndReportsTheQuit) {
     int status = -1;
     const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find")["found"], true);
-    EXPECT_EQ(Reply(lines, "get")["value"], "LevelFrame");
+    EXPECT_EQ(Reply(lines, "get")["value"], "Truc3");
     // The quit with the level open is in the analytics log.
     std::ifstream f(dir_ / "profile" / "analytics.jsonl");
     const std::string log{std::istreambuf_iterator<char>(f), {}};
