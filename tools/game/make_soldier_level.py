@@ -42,9 +42,6 @@ def soldiers():
     # The frame's own finish sends the ninja on to the next level of the grove.
     lv.objects[0]["properties"][1] = s("MainEventLog/MainEventsLog.nextLevel", "Truc2")
     lv.add("Ninja", "Ninja", (3, FLOOR + NINJA_MIDDLE))
-    # A pickup sensor for a ninja prefab that carries none: it hangs itself under him at the start
-    # (and goes when he has his own).
-    lv.add("PickupSensorOnPlayer", "PickupSensorOnPlayer", (3, FLOOR + NINJA_MIDDLE))
     # The ninja runs on to about x = 10 during the fade-in: the pickups start beyond, at his middle.
     for i, kind in enumerate(PICKUPS):
         lv.add("Pickup" + kind, kind, (12 + 2 * i, FLOOR + 0.7))
