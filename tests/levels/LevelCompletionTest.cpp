@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -116,6 +117,45 @@ TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
     EXPECT_EQ(end[4]["value"], 1) << c.nextLevel << " is not unlocked";
     EXPECT_EQ(end[5]["type"], "int");
     EXPECT_EQ(end[5]["value"], c.scrolls) << "the scroll count is not stored";
+}
+
+// The first level's run, recorded and replayed: the replay ends on the same picture and leaves the
+// same profile behind (the run is the same, frame for frame).
+TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
+    const fs::path dir = fs::temp_directory_path() / ("ln_level_replay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "recorded");
+    fs::create_directories(dir / "replayed");
+    const fs::path script = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Truc3.txt";
+    ASSERT_TRUE(fs::exists(script));
+    const std::string game = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                             std::string(LN_GAME_BINARY) + "' --headless ";
+    const std::string record = game + "--seed 1 --profile-dir recorded --record run.jsonl --exec '" + script.string() +
+                               "' --screenshot recorded.png > /dev/null 2>&1";
+    const std::string replay = game + "--profile-dir replayed --replay run.jsonl --screenshot replayed.png > /dev/null 2>&1";
+    ASSERT_EQ(std::system(record.c_str()), 0);
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+
+    auto bytes = [&](const fs::path& f) {
+        std::ifstream in(dir / f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string recorded = bytes("recorded.png");
+    EXPECT_GT(recorded.size(), 1000u);
+    EXPECT_TRUE(recorded == bytes("replayed.png")) << "the replay ends on another picture";
+
+    // The profile each run left: the keys the finish writes.
+    std::ofstream(dir / "keys.txt") << "pref get Truc4\npref get Truc3Scroll\npref get Coin\npref get DM\npref get NextLevel\n";
+    auto keys = [&](const char* profile) {
+        const std::string cmd = game + "--scene LevelFrame --profile-dir " + profile + " --exec keys.txt > keys_" +
+                                profile + ".txt 2>/dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        return bytes(std::string("keys_") + profile + ".txt");
+    };
+    const std::string left = keys("recorded");
+    EXPECT_NE(left.find("\"key\":\"Truc3Scroll\",\"type\":\"int\",\"value\":3"), std::string::npos) << left;
+    EXPECT_EQ(left, keys("replayed"));
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,

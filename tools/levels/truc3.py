@@ -138,6 +138,13 @@ def truc3():
             # The bamboo layers are drawn for a view 10 high: grown to fill this one's 12 from the ground up.
             o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
     lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
+    # The ads object (revival and diamond videos): it keeps itself across scene loads, and a second
+    # copy in a later level removes itself.
+    lv.add("Ads", "AdsService", (4, H - 1))
+    # The unseen service objects stay inside the map, so the level's bounds are the map's.
+    for o in lv.objects:
+        if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
+            o["y"] = base.TILE  # one tile below the map's top
 
     # ---- stretch 1: run and jump ----
     lv.add("CoinsStart", "CoinBagSmall", (12, G + 1))
@@ -179,7 +186,7 @@ def truc3():
     lv.add("FinishGate", "FinishGate", (145.5, G))
 
     props = base.settings(6.0) + [
-        s("ignoreCollisions", "Enemy/Enemy"),
+        s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),  # soldiers walk through the ninja
         s("cameraBounds", "0, 0, %d, %d" % (W, H)),
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
         s("backgroundParallax", "0.1, 0.3, 0.6"),

@@ -114,10 +114,15 @@ def build():
     # The frame stands where the camera starts; the ninja at the left end.
     lv.add("LevelFrame", "LevelFrame", (12, CAMERA_Y),
            [s("MainEventLog/MainEventsLog.currentLevel", NAME), s("MainEventLog/MainEventsLog.nextLevel", NEXT),
-            f("CameraRig/Cam/MainCamera/Camera.orthographicSize", CAMERA_SIZE)])
+            f("CameraRig/Cam/MainCamera/Camera.orthographicSize", CAMERA_SIZE),
+            # The bamboo layers fill a view 10 high: grown by the view's height over 10.
+            s("CameraRig/Backgrounds/Transform.localScale", f"{CAMERA_SIZE / 5}, {CAMERA_SIZE / 5}")])
     lv.add("FiTieuPool", "FiTieuPool", (2, -3))
     lv.add("SkillFiTieuPool", "SkillFiTieuPool", (3, -3))
     lv.add("Ninja", "Ninja", (3, FLOOR + NINJA_MIDDLE))
+    # The ads object (revival and diamond videos); it keeps itself across scene loads and a later
+    # level's copy removes itself.
+    lv.add("Ads", "AdsService", (4, -3))
 
     # 1. The ninja runs on to about x = 10 during the fade-in: the spear guard patrols beyond.
     for i, x in enumerate((8, 10, 12)):

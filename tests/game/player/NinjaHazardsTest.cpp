@@ -356,6 +356,22 @@ TEST_F(NinjaHazardsTest, TrapHoldsFreezeTheNinjaForTheirTime) {
     }
 }
 
+// Held by a trap in the air, he is slashed: the body waits high above like any other death
+// instead of dropping back into the level while the hold lasts.
+TEST_F(NinjaHazardsTest, ANinjaDyingInATrapHoldWaitsParkedAboveTheLevel) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 4, 0});
+    ASSERT_FALSE(n->IsGrounded);
+    n->TrapHold(5.0f);
+    n->NinjaBiXien();
+    ASSERT_TRUE(n->isDieing);
+    const float parked = Pos(n).y;
+    EXPECT_GT(parked, 70.0f);
+    Ticks(95);
+    EXPECT_TRUE(n->Freezz);
+    EXPECT_NEAR(Pos(n).y, parked, 0.05f);
+}
+
 TEST_F(NinjaHazardsTest, GatesTakeTheNinjaThroughAndFinishTheLevel) {
     struct Case {
         const char* op;

@@ -145,6 +145,31 @@ TEST_F(LevelObjects, AnObjectWithAnotherTagIsLeftAlone) {
     EXPECT_EQ(run->coin, 0);
 }
 
+// The stand-in sensor of a level whose ninja prefab carries none: it hangs under the ninja and
+// takes pickups as his own would; next to a ninja with his own sensor it goes, so nothing is
+// credited twice.
+TEST_F(LevelObjects, StandInSensorRidesWithTheNinjaOrGoesWhenHeHasOne) {
+    ln::GameObject* standIn = Prefab("PickupSensorOnPlayer", {-20, 5, 0});
+    game::NinjaMovementScript* ninja = Ninja({0, 0, 0}, true);
+    Frames(2);
+    ASSERT_EQ(standIn->transform().parent(), &ninja->transform());
+    EXPECT_EQ(standIn->GetComponentInChildren<game::Bonus>()->mainScript.get(), ninja);
+    ln::Ref<ln::GameObject> bag(Prefab("CoinBagSmall", {6, 0.7f, 0}));
+    MoveNinja(ninja, 6);
+    EXPECT_FALSE(bag);
+    EXPECT_GT(run->coin, 0);
+
+    ln::Destroy(&ninja->gameObject());
+    Frames(1);
+    game::NinjaMovementScript* second = NinjaWithSensor(20);
+    ln::Ref<ln::GameObject> extra(Prefab("PickupSensorOnPlayer", {0, 0, 0}));
+    Frames(2);
+    EXPECT_FALSE(extra) << "he carries his own";
+    std::vector<game::Bonus*> sensors;
+    second->gameObject().GetComponentsInChildren<game::Bonus>(sensors, true);
+    EXPECT_EQ(sensors.size(), 1u);
+}
+
 // The gourd the dragon drops has a solid and a trigger collider: both meet the sensor in the
 // same step, and it is credited once.
 TEST_F(LevelObjects, APickupWithTwoCollidersIsCreditedOnce) {
@@ -283,6 +308,21 @@ TEST_P(Gates, GateFiresOnceAndFinishesTheLevel) {
     EXPECT_EQ(Plays(sound), 1);
 }
 
+// A part of the ninja that carries his tag without his controller (a sensor reaching ahead of
+// him) meets the gate first: the gate waits for his body instead of spending itself on the part.
+TEST_P(Gates, APartOfTheNinjaAheadOfHimDoesNotSpendTheGate) {
+    game::NinjaMovementScript* ninja = NinjaWithSensor(0);
+    ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
+    ln::GameObject* gate = Prefab(GetParam().prefab, {6, 0, 0});
+    Frames(2);
+    for (float x = 3.0f; x <= 6.0f; x += 0.1f) {
+        ninja->transform().SetPosition({x, 0, 0});
+        Frames(1);
+    }
+    EXPECT_TRUE(gate->GetComponent<game::CongChao>()->sended);
+    EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1) << "the ninja himself went through";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, Gates,
                          ::testing::Values(GateKind{"FinishGate", 0, false}, GateKind{"FinishGateBai1", 1, false},
                                            GateKind{"FinishGatePortal", 2, true}),
@@ -412,6 +452,9 @@ TEST_F(Dragon, StruckOnceItDropsOneGourdAndClimbsAway) {
     game::HPFlyDrogon* dragon = MakeDragon({6, 4, 0});
     Frames(2);
     const ln::Vec3 before = dragon->transform().position();
+    ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
+    // A dash and a second shuriken in the same step, before the collider is gone from the world.
+    ln::SendMessage(&dragon->gameObject(), "DashOver");
     ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
     EXPECT_EQ(Count("CucMau(Clone)"), 1);
     EXPECT_TRUE(dragon->flyUp);
