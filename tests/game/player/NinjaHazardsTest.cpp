@@ -448,6 +448,61 @@ TEST_F(NinjaHazardsTest, RunningIntoALevelGateFinishesTheLevelAfterItsDelay) {
     }
 }
 
+// The pickups' operations reach the level run's counters: a small bag's coins, a big bag's, a
+// life, diamonds, a scroll.
+TEST_F(NinjaHazardsTest, PickupsCountOnTheLevelRun) {
+    struct Case {
+        const char* op;
+        int game::MainEventsLog::*counter;
+        int min, max;  // the counter's rise, both ends included
+    };
+    const Case cases[] = {{"AnTien", &game::MainEventsLog::coin, 5, 29},
+                          {"AnTienTo", &game::MainEventsLog::coin, 30, 49},
+                          {"AnMau", &game::MainEventsLog::Life, 1, 1},
+                          {"AnDM", &game::MainEventsLog::dM, 2, 4},
+                          {"AnScroll", &game::MainEventsLog::newScroll, 1, 1}};
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    ASSERT_NE(n, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        for (int i = 0; i < 20; ++i) {
+            const int before = log_->*c.counter;
+            EXPECT_EQ(ln::SendMessage(ninjaObject_, c.op, Vec3{4, 1, 0}), 1);
+            const int rise = log_->*c.counter - before;
+            EXPECT_GE(rise, c.min);
+            EXPECT_LE(rise, c.max);
+        }
+    }
+}
+
+// The wolf's intro: he stands, then hops back to the left still facing right, and faces right
+// again once it is over.
+TEST_F(NinjaHazardsTest, TheBossIntroHopsBackWithoutTurning) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    n->Button_Right_press();
+    Ticks(5);
+    ASSERT_TRUE(n->IsGrounded);
+    n->StartRoutine("PlayIntro");
+    EXPECT_FALSE(n->Btn_Left_bool || n->Btn_Right_bool);
+    Ticks(54);
+    EXPECT_FALSE(n->Btn_Left_bool);  // 1.08 s: still standing
+    const float x = Pos(n).x;
+    Ticks(2);
+    EXPECT_TRUE(n->Btn_Left_bool);
+    EXPECT_FALSE(n->PlayerLooksRight);
+    EXPECT_TRUE(n->Btn_Jump_bool);
+    EXPECT_FALSE(n->IsGrounded);
+    Ticks(20);
+    EXPECT_LT(Pos(n).x, x - 1.0f);
+    EXPECT_GT(Pos(n).y, 1.0f);
+    EXPECT_GT(n->MySpriteOBJ->transform().localScale().x, 0.0f);  // not turned
+    Ticks(22);
+    EXPECT_FALSE(n->Btn_Left_bool);
+    EXPECT_TRUE(n->PlayerLooksRight);
+}
+
 TEST_F(NinjaHazardsTest, GotoGateFadesTheNinjaOut) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
