@@ -122,13 +122,21 @@ TEST_F(LevelFrameScenarioTest, ThePauseKeyPausesAndResumesWhileThePlayerHasContr
                            "find name:PauseCanvas\n"    // find 1
                            "tap pause\n"
                            "find name:PauseCanvas\n"    // find 2
-                           "find name:PlayCanvas\n",    // find 3
+                           "find name:PlayCanvas\n"     // find 3
+                           "call tag:MainEventLog ShowWatchAdsPopup\n"
+                           "tap pause\n"                // over the diamond-video offer: no pause
+                           "find name:PauseCanvas\n"    // find 4
+                           "tap Button_CloseAdsPopup\n"
+                           "wait 0.5\n"                // wait 1
+                           "wait 0.5\n",               // wait 2: the game runs again
                            &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find", 0)["active"], false);
     EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
     EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
     EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
+    EXPECT_EQ(Reply(lines, "find", 4)["active"], false);
+    EXPECT_NEAR(Reply(lines, "wait", 2)["time"].get<double>() - Reply(lines, "wait", 1)["time"].get<double>(), 0.5, 0.05);
 }
 
 TEST_F(LevelFrameScenarioTest, TheRevivalBoardAndTheFinishBoardThroughTheConsole) {
