@@ -476,6 +476,40 @@ TEST_F(NinjaHazardsTest, PickupsCountOnTheLevelRun) {
     }
 }
 
+// The ninja's own pickup sensor takes the level's pickups he runs through, each once, also with
+// a level's stand-in sensor placed for a ninja without one (it stands down).
+TEST_F(NinjaHazardsTest, HisOwnSensorTakesTheLevelsPickupsOnce) {
+    struct Case {
+        const char* prefab;
+        int game::MainEventsLog::*counter;
+        int min, max;
+    };
+    const Case cases[] = {{"CoinBagSmall", &game::MainEventsLog::coin, 5, 29},
+                          {"CoinBagBig", &game::MainEventsLog::coin, 30, 49},
+                          {"Diamond", &game::MainEventsLog::dM, 2, 4},
+                          {"Scroll", &game::MainEventsLog::newScroll, 1, 1},
+                          {"Health", &game::MainEventsLog::Life, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        Fresh();
+        Floor();
+        std::string err;
+        ASSERT_NE(ln::Prefabs::Instantiate("PickupSensorOnPlayer", {-20, 5, 0}, 0.0f, nullptr, &err), nullptr) << err;
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        ln::GameObject* pickup = ln::Prefabs::Instantiate(c.prefab, {3, 0.65f, 0}, 0.0f, nullptr, &err);
+        ASSERT_NE(pickup, nullptr) << err;
+        const ln::Ref<ln::GameObject> ref(pickup);
+        const int before = log_->*c.counter;
+        n->Button_Right_press();
+        Ticks(40);
+        EXPECT_GT(Pos(n).x, 4.0f);
+        EXPECT_FALSE(ref);
+        const int rise = log_->*c.counter - before;
+        EXPECT_GE(rise, c.min);
+        EXPECT_LE(rise, c.max);
+    }
+}
+
 // The wolf's intro: he stands, then hops back to the left still facing right, and faces right
 // again once it is over.
 TEST_F(NinjaHazardsTest, TheBossIntroHopsBackWithoutTurning) {
