@@ -82,6 +82,14 @@ protected:
         }
     }
 
+    // Steps the ninja from x0 to x1 a tenth of a unit a frame, as a run brings him in.
+    void WalkTo(game::NinjaMovementScript* n, float x0, float x1) {
+        for (float x = x0; x <= x1; x += 0.1f) {
+            n->transform().SetPosition({x, 0, 0});
+            Frames(1);
+        }
+    }
+
     static int Count(const std::string& name) {
         int n = 0;
         for (ln::GameObject* o : ln::GameObject::AllObjects())
@@ -315,12 +323,19 @@ TEST_P(Gates, APartOfTheNinjaAheadOfHimDoesNotSpendTheGate) {
     ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
     ln::GameObject* gate = Prefab(GetParam().prefab, {6, 0, 0});
     Frames(2);
-    for (float x = 3.0f; x <= 6.0f; x += 0.1f) {
-        ninja->transform().SetPosition({x, 0, 0});
-        Frames(1);
-    }
+    WalkTo(ninja, 3.0f, 6.0f);
     EXPECT_TRUE(gate->GetComponent<game::CongChao>()->sended);
     EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1) << "the ninja himself went through";
+}
+
+TEST_F(LevelObjects, APartOfTheNinjaAheadOfHimDoesNotSpendThePortal) {
+    game::NinjaMovementScript* ninja = NinjaWithSensor(0);
+    ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
+    ln::GameObject* o = Prefab("ConPortal", {6, 0, 0});
+    Frames(2);
+    WalkTo(ninja, 3.0f, 6.0f);
+    EXPECT_TRUE(o->GetComponent<game::ConPortal>()->sended);
+    EXPECT_EQ(run->kieucong, 2) << "the ninja himself was taken in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Gates,
