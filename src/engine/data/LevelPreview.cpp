@@ -40,7 +40,9 @@ LevelPreview::Item Quad(const Sprite* s, const Affine2D& m, float x0, float y0, 
 
 // The screen's overlays are not part of the level: the UI sorting layer (a fade over the view,
 // screen flashes) and the screen-space canvases (the HUD and its panels).
-bool OnScreenLayer(const SpriteRenderer& sr) { return sr.sortingLayerIndex() == SpriteRenderer::SortingLayerIndex("UI"); }
+bool OnScreenLayer(const SpriteRenderer& sr) {
+    return sr.sortingLayerIndex() == SpriteRenderer::SortingLayerIndex("UI");
+}
 
 }  // namespace
 

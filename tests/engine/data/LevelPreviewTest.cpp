@@ -1,6 +1,7 @@
 // The plan of a whole-level picture: bounds, drawing order, tile flips, terrain outlines.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -142,7 +143,8 @@ TEST_F(LevelPreviewTest, PictureShowsTheWholeLevelAndPutsTheViewBack) {
         renderer.ReadPixel(10 * 32 + 16, (10 - 2) * 32 + 16, ground);  // world (10.5, 1.5)
         renderer.ReadPixel(35 * 32, 32, sky);                          // world (35, 9)
     });
-    const std::string path = (std::filesystem::temp_directory_path() / "ln-preview-test.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ln-preview-test-" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(ln::LevelPreview::SavePicture(path, err)) << err;
     int w = 0, h = 0;
@@ -184,14 +186,16 @@ TEST_F(LevelPreviewTest, PictureLeavesOutTheScreensOverlays) {
     Frames(1);
 
     const auto plan = ln::LevelPreview::Build(ln::SceneManager::GetActiveScene());
-    for (const auto& item : plan.items) EXPECT_FALSE(item.color.r == 0 && item.color.g == 0 && item.color.b == 0) << "the fade is drawn";
+    for (const auto& item : plan.items)
+        EXPECT_FALSE(item.color.r == 0 && item.color.g == 0 && item.color.b == 0) << "the fade is in the plan";
 
     ln::Color ground, sky;
     renderer.AddDrawHooks({}, [&] {
         renderer.ReadPixel(10 * 32 + 16, (10 - 2) * 32 + 16, ground);  // world (10.5, 1.5)
         renderer.ReadPixel(35 * 32, 32, sky);                          // world (35, 9)
     });
-    const std::string path = (std::filesystem::temp_directory_path() / "ln-preview-overlays.png").string();
+    const std::string name = "ln-preview-overlays-" + std::to_string(::getpid()) + ".png";
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
     ASSERT_TRUE(ln::LevelPreview::SavePicture(path, err)) << err;
     EXPECT_NEAR(sky.r, 0x33 / 255.0f, 0.01f) << "neither the fade nor the HUD over the sky";
     EXPECT_NEAR(sky.b, 0x99 / 255.0f, 0.01f);
@@ -205,7 +209,8 @@ TEST_F(LevelPreviewTest, PictureLeavesOutTheScreensOverlays) {
 
 TEST_F(LevelPreviewTest, ProgramDrawsALevelByNameAndRefusesABrokenOne) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ln-preview-program";
+    // A folder of this run's own: other checkouts on the machine run the same test at the same time.
+    const fs::path dir = fs::temp_directory_path() / ("ln-preview-program-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto run = [&](const std::string& args) {
