@@ -58,7 +58,7 @@ class TrucLevel(Level):
         """A soldier standing at x with his inner patrol markers and outer zone markers."""
         ids = {}
         for key, mx in (("boderInL", inner[0]), ("boderInR", inner[1]), ("boderOutL", outer[0]), ("boderOutR", outer[1])):
-            ids[key] = self.add(f"{name}_{key}", pos=(mx, y + 0.5))
+            ids[key] = self.add(f"{name}.{key}", pos=(mx, y + 0.5))
         p = [obj(f"{cls}.{key}", oid) for key, oid in ids.items()] + (props or [])
         return self.add(name, cls, (x, y), p)
 
