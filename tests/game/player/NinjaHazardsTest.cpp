@@ -11,6 +11,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/player/XacChetChay.h"
@@ -153,6 +154,35 @@ TEST_F(NinjaHazardsTest, FallingOntoLevelHazardsOnlyTheKillZoneKillsThroughTheSh
             EXPECT_TRUE(kills.empty());
         }
     }
+}
+
+// Stands for a blade trap's zone: counts the "KilledPlayer" messages the ninja sends it.
+class KilledPlayerCounter : public ln::Behaviour {
+    LN_TYPE(KilledPlayerCounter, ln::Behaviour)
+public:
+    int count = 0;
+    void KilledPlayer() { ++count; }
+};
+LN_DEFINE_TYPE(KilledPlayerCounter)
+void KilledPlayerCounter::Describe(ln::TypeBuilder<KilledPlayerCounter>& t) {
+    t.Message("KilledPlayer", &KilledPlayerCounter::KilledPlayer);
+}
+
+// His body and his pickup sensor both meet a zone, and he tells it once per pass.
+TEST_F(NinjaHazardsTest, AZoneIsEnteredOncePerPassWhateverPartOfHimMeetsIt) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    n->tgbv = ln::Time::time() + 30.0f;  // shielded: he walks through the blades
+    auto* zone = Box("Blades", {3, 0.6f}, {0.4f, 1.2f}, "Trap2", true)->AddComponent<KilledPlayerCounter>();
+    n->Button_Right_press();
+    Ticks(50);
+    ASSERT_GT(Pos(n).x, 5.0f);
+    EXPECT_EQ(zone->count, 1);
+    n->Button_Left_press();
+    Ticks(50);
+    ASSERT_LT(Pos(n).x, 1.0f);
+    EXPECT_EQ(zone->count, 2);
+    EXPECT_FALSE(n->isDieing);
 }
 
 TEST_F(NinjaHazardsTest, FromDeathToRebirthAtTheCheckpoint) {
