@@ -368,9 +368,6 @@ def ninja_prefab():
              "components": [ps({"shapeType": 1, "radius": 0.15, "startLifetime": [0.25, 0.4], "startSpeed": [1.5, 2.5],
                                 "startSize": [0.15, 0.3], "sprite": "fx_light_1", "colorOverLifetime": fade([0.85, 0.95, 1, 0.9]),
                                 "maxParticles": 20})]},
-            # The pickup sensor (untagged, on Ignore Raycast): coin bags, diamonds, scrolls, health and
-            # the shield are taken by it.
-            {"prefab": "PickupSensor"},
             audio("AudioSource_Jump", "jump_1"),
             audio("AudioSource_Fi", "throw_1"),
             audio("AudioSource_Dash", "dash_1"),
