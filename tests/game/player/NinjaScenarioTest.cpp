@@ -31,7 +31,8 @@ protected:
 
     // Runs a script of scripts/ in the test's folder; fills the replies of the given commands.
     int Run(const std::string& script) {
-        const fs::path scripts = fs::path(__FILE__).parent_path() / "scripts";
+        // The scripts sit beside this file in the source tree (an absolute path: the run changes folder).
+        const fs::path scripts = fs::path(LN_TEST_SOURCE) / "game" / "player" / "scripts";
         const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                                 std::string(LN_GAME_BINARY) + "' --headless --seed 7 --profile-dir profile --exec '" +
                                 (scripts / script).string() + "' > out.txt 2> err.txt";
