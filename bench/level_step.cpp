@@ -68,6 +68,10 @@ constexpr double kStep = ln::TimeState::kFixedDelta;
 constexpr int kSettleSteps = 150;    // the fade-in ends and the ninja gets control
 constexpr int kWarmupSteps = 500;    // soldiers spot the ninja, close in and swing; pools fill
 constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by the raw world
+// A soldier pressing on the ninja shoves him along a little each swing until he is out of the
+// soldier's patrol and the fight ends; he is put back on his spot this often (untimed, and the
+// allocations of putting him back are not counted).
+constexpr int kReplaceEvery = 500;
 
 // ---- the game, set up as the headless program sets it up ----
 
@@ -300,6 +304,8 @@ void RawStep(RawWorld& raw) {
 
 struct Play {
     int stand = -2;
+    ln::Ref<ln::GameObject> ninja;
+    nlohmann::json spot;  // where the ninja stands (world position), null: where the level put him
     std::vector<game::Soldier*> soldiers;  // as the level places them, left to right
     std::vector<ln::Vec3> placed;          // where it places them
     std::unique_ptr<ln::Engine> engine;
@@ -349,6 +355,7 @@ Play& ThePlay(int stand) {
         p.error = std::string(kLevel) + " has no object tagged \"Player\"";
         return p;
     }
+    p.ninja = ninja;
     if (stand >= 0) {
         if (static_cast<std::size_t>(stand) >= p.soldiers.size()) {
             p.error = "no soldier for this stand";
@@ -357,8 +364,8 @@ Play& ThePlay(int stand) {
         // Two units to the right of where the level places the soldier (inside his patrol),
         // dropped from a little above his feet.
         const ln::Vec3 at = p.placed[static_cast<std::size_t>(stand)];
-        if (!SetField(*ninja, "Transform", "position", {at.x + 2.0f, at.y + 1.0f, ninja->transform().position().z}, p.error))
-            return p;
+        p.spot = {at.x + 2.0f, at.y + 1.0f, ninja->transform().position().z};
+        if (!SetField(*ninja, "Transform", "position", p.spot, p.error)) return p;
     }
     // A shield that does not run out (it lasts while the game time is below tgbv): swings strike
     // sparks off him instead of killing him, so the fight goes on.
@@ -402,16 +409,27 @@ void LevelStep(benchmark::State& state, int stand) {
         return;
     }
     const std::size_t records = ln::Audio::records().size();
+    std::uint64_t uncounted = 0;
+    std::chrono::steady_clock::duration untimed{};
     const std::uint64_t before = lnbench::AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     std::int64_t steps = 0;
     for (auto _ : state) {
         p.engine->Frame(kStep);  // exactly one physics tick and one frame of logic
-        ++steps;
+        if (++steps % kReplaceEvery == 0 && !p.spot.is_null() && p.ninja) {
+            state.PauseTiming();
+            const auto u0 = std::chrono::steady_clock::now();
+            const std::uint64_t a0 = lnbench::AllocationCount();
+            std::string err;
+            SetField(*p.ninja, "Transform", "position", p.spot, err);
+            uncounted += lnbench::AllocationCount() - a0;
+            untimed += std::chrono::steady_clock::now() - u0;
+            state.ResumeTiming();
+        }
     }
     const auto t1 = std::chrono::steady_clock::now();
-    const std::uint64_t allocs = lnbench::AllocationCount() - before;
-    p.levelNsPerStep = std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(steps);
+    const std::uint64_t allocs = lnbench::AllocationCount() - before - uncounted;
+    p.levelNsPerStep = std::chrono::duration<double, std::nano>(t1 - t0 - untimed).count() / static_cast<double>(steps);
     const SoldierCount now = CountSoldiers();
     state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(steps);
     state.counters["audio_records_per_step"] =
