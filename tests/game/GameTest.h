@@ -55,13 +55,13 @@ protected:
 
     // Registers a level named `name` made as the test level is: the level frame (with these
     // MainEventsLog fields), the ads object, the shuriken pools and a ninja standing at x on a
-    // flat ground (its top at y 2): the plain stand-in, or the ninja prefab ("Ninja"); loads it
-    // and runs its first frame.
+    // flat ground (its top at y 2): the plain stand-in, or the ninja prefab ("Ninja"), and any
+    // further objects of the level (`extra`, level-file children); loads it and runs its first frame.
     void LoadFrame(const std::string& name, const nlohmann::json& controllerFields = nlohmann::json::object(), float ninjaX = 5.0f,
-                   const std::string& ninjaPrefab = "NinjaStandIn") {
+                   const std::string& ninjaPrefab = "NinjaStandIn", const nlohmann::json& extra = nlohmann::json::array()) {
         nlohmann::json fields = controllerFields;
         if (!fields.contains("currentLevel")) fields["currentLevel"] = name;
-        const nlohmann::json level = {
+        nlohmann::json level = {
             {"name", "Level"},
             {"children",
              {{{"prefab", "LevelFrame"}, {"transform", {{"position", {8, 5}}}},
@@ -73,6 +73,8 @@ protected:
                {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {200, 2}}}}}}}},
               {{"prefab", ninjaPrefab}, {"name", "Ninja"},
                {"transform", {{"position", {ninjaX, ninjaPrefab == "NinjaStandIn" ? 2.0f : 2.7f}}}}}}}};
+        nlohmann::json& children = level["children"];
+        for (const auto& child : extra) children.push_back(child);
         ln::SceneManager::Register(name, [level, name](ln::Scene&, std::string& err) {
             return ln::Prefabs::InstantiateJson(level, name, nullptr, &err) != nullptr;
         });

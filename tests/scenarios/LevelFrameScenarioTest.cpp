@@ -1,6 +1,8 @@
 // The test level through the automation console, as a player would drive it: pause and resume
 // (game time standing, the panels shown and hidden), the music button writing "MusicOn", and
-// restart reloading the level (whose theme rotation moves on); a run without --scene opens it.
+// restart reloading the level (whose theme rotation moves on); the last life lost, the revival
+// board and a coin revival, the finish board and its next-level button; a run without --scene
+// opens the grove's first level.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -120,21 +122,83 @@ TEST_F(LevelFrameScenarioTest, ThePauseKeyPausesAndResumesWhileThePlayerHasContr
                            "find name:PauseCanvas\n"    // find 1
                            "tap pause\n"
                            "find name:PauseCanvas\n"    // find 2
-                           "find name:PlayCanvas\n",    // find 3
+                           "find name:PlayCanvas\n"     // find 3
+                           "call tag:MainEventLog ShowWatchAdsPopup\n"
+                           "tap pause\n"                // over the diamond-video offer: no pause
+                           "find name:PauseCanvas\n"    // find 4
+                           "tap Button_CloseAdsPopup\n"
+                           "wait 0.5\n"                // wait 1
+                           "wait 0.5\n",               // wait 2: the game runs again
                            &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find", 0)["active"], false);
     EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
     EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
     EXPECT_EQ(Reply(lines, "find", 3)["active"], true);
+    EXPECT_EQ(Reply(lines, "find", 4)["active"], false);
+    EXPECT_NEAR(Reply(lines, "wait", 2)["time"].get<double>() - Reply(lines, "wait", 1)["time"].get<double>(), 0.5, 0.05);
 }
 
-TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheTestLevelAndReportsTheQuit) {
+TEST_F(LevelFrameScenarioTest, TheRevivalBoardAndTheFinishBoardThroughTheConsole) {
+    int status = -1;
+    const std::string revival = (dir_ / "revival.png").string(), finish = (dir_ / "finish.png").string();
+    const auto lines = Run("--scene LevelFrame",
+                           "wait 1.5\n"
+                           "set tag:MainEventLog MainEventsLog.Life 1\n"
+                           "set tag:MainEventLog MainEventsLog.coin 3000\n"
+                           "call tag:Player NinjaDies\n"
+                           "wait 1.6\n"
+                           "find name:HoiSinhCanvas\n"          // find 0: not yet
+                           "wait 0.2\n"
+                           "find name:HoiSinhCanvas\n"          // find 1: 1.7 s after the death
+                           "get name:mangchet Text.text\n"      // get 0
+                           "get name:Life_bar Text.text\n"      // get 1
+                           "screenshot " + revival + "\n"
+                           "tap Button_Live3000\n"
+                           "find name:HoiSinhCanvas\n"          // find 2
+                           "get tag:MainEventLog MainEventsLog.Life\n"  // get 2
+                           "pref get Coin\n"                    // pref 0
+                           "wait 2.0\n"
+                           "call tag:MainEventLog Finish 0\n"
+                           "wait 3.9\n"
+                           "find name:FinishCavas\n"            // find 3: not yet
+                           "wait 0.2\n"
+                           "find name:FinishCavas\n"            // find 4: 4 s after the finish
+                           "wait 0.5\n"
+                           "screenshot " + finish + "\n"
+                           "pref get LevelFrame\n"              // pref 1: the next level unlocked
+                           "events on\n"
+                           "tap Button_NextLevel\n"
+                           "events off\n"
+                           "find name:FinishCavas\n",          // find 5
+                           &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Reply(lines, "find", 0)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 1)["active"], true);
+    EXPECT_EQ(Reply(lines, "get", 0)["value"], "You have died 1 times");
+    EXPECT_EQ(Reply(lines, "get", 1)["value"], "x0");
+    // The coin button revives for exactly what he had.
+    EXPECT_EQ(Reply(lines, "find", 2)["active"], false);
+    EXPECT_EQ(Reply(lines, "get", 2)["value"], 2);
+    EXPECT_EQ(Reply(lines, "pref", 0)["value"], 0);
+    // The finish board, and its next-level button loading the next level (this level again).
+    EXPECT_EQ(Reply(lines, "find", 3)["active"], false);
+    EXPECT_EQ(Reply(lines, "find", 4)["active"], true);
+    EXPECT_EQ(Reply(lines, "pref", 1)["value"], 1);
+    bool loaded = false;
+    for (const auto& j : lines)
+        if (j.value("event", "") == "scene" && j.value("name", "") == "LevelFrame") loaded = true;
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(Reply(lines, "find", 5)["active"], false);
+    for (const std::string& png : {revival, finish}) EXPECT_GT(fs::file_size(png), 1000u) << png;
+}
+
+TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheFirstLevelAndReportsTheQuit) {
     int status = -1;
     const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find")["found"], true);
-    EXPECT_EQ(Reply(lines, "get")["value"], "LevelFrame");
+    EXPECT_EQ(Reply(lines, "get")["value"], "Truc3");
     // The quit with the level open is in the analytics log.
     std::ifstream f(dir_ / "profile" / "analytics.jsonl");
     const std::string log{std::istreambuf_iterator<char>(f), {}};

@@ -352,6 +352,11 @@ def ninja_prefab():
                 ]}]},
             # The camera's look-ahead point, ahead of the ninja's face.
             {"name": "camTarget", "transform": {"position": [2.5, 1.0]}},
+            # The pickup sensor, kept inside his body's box: the zones it meets are told to the
+            # body's behaviours too, and a hazard must not reach him before it touches him.
+            {"prefab": "PickupSensor", "overrides": [
+                {"path": "", "type": "CircleCollider2D", "fields": {"radius": 0.3}},
+                {"path": "", "type": "Bonus", "fields": {"mainScript": "NinjaPlayer"}}]},
             {"name": "Transformer", "active": False, "transform": {"position": [0, FEET]},
              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "item1", "sortingOrder": SORT}},
                             {"type": "TransFormer", "fields": {}}]},

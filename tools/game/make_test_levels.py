@@ -190,12 +190,14 @@ def hazards():
         lv.deco[(x, 2)] = t
     frame(lv, (8, 5), 5.0)
     lv.add("Ninja", "Ninja", (3, 2 + NINJA_MIDDLE))
-    # The ninja runs on to about x = 10 during the fade-in: the checkpoint stands beyond.
-    lv.add("Checkpoint", "TestCheckpoint", (13, 2 + NINJA_MIDDLE))
+    # The ninja runs on to about x = 10 during the fade-in: the checkpoint lantern stands beyond,
+    # on the ground (its foot is the rebirth point).
+    lv.add("Checkpoint", "Checkpoint", (13, 2))
     lv.add("Fire", "TestFireZone", (19, 2))
     lv.add("Spikes", "TestTrapBlock", (26, 2))
-    lv.add("KillZone", "TestKillZone", (33.5, 0.5), [s("BoxCollider2D.size", "3, 1")])
-    lv.add("FinishGate", "TestFinishGate", (46, 2 + NINJA_MIDDLE))
+    # The pit's floor is a kill zone (solid: the ninja lands in it and dies).
+    lv.add("KillZone", "KillZone", (33.5, 0.5), [s("BoxCollider2D.size", "3, 1")])
+    lv.add("FinishGate", "FinishGate", (46, 2))
     lv.write(settings(5.0))
 
 

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace ln {
 namespace {
@@ -35,6 +36,12 @@ LevelPreview::Item Quad(const Sprite* s, const Affine2D& m, float x0, float y0, 
         it.uv[i] = uv[i];
     }
     return it;
+}
+
+// The screen's overlays are not part of the level: the UI sorting layer (a fade over the view,
+// screen flashes) and the screen-space canvases (the HUD and its panels).
+bool OnScreenLayer(const SpriteRenderer& sr) {
+    return sr.sortingLayerIndex() == SpriteRenderer::SortingLayerIndex("UI");
 }
 
 }  // namespace
@@ -61,6 +68,7 @@ LevelPreview::Plan LevelPreview::Build(const Scene& scene, bool terrain) {
         for (const auto& c : go.components()) {
             if (!c->enabled()) continue;
             if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (OnScreenLayer(*sr)) continue;
                 Item it;
                 if (!sr->GetWorldCorners(it.corners)) continue;  // flips and scales as the renderer draws them
                 it.sprite = sr->sprite;
@@ -176,6 +184,15 @@ bool LevelPreview::SavePicture(const std::string& path, std::string& err, float 
             c->SetEnabled(false);
             switchedOff.push_back(c);
         }
+    // The overlays are switched off for the picture too, and back on afterwards in the same order.
+    std::vector<Canvas*> canvasesOff(Canvas::rootCanvases().begin(), Canvas::rootCanvases().end());
+    for (Canvas* c : canvasesOff) c->SetEnabled(false);
+    std::vector<SpriteRenderer*> overlaysOff;
+    for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>())
+        if (sr->enabled() && OnScreenLayer(*sr)) {
+            sr->SetEnabled(false);
+            overlaysOff.push_back(sr);
+        }
     GameObject* eye = GameObject::Create("LevelPreviewCamera");
     eye->SetTag("MainCamera");
     const Vec2 centre = (plan.min + plan.max) * 0.5f;
@@ -188,6 +205,8 @@ bool LevelPreview::SavePicture(const std::string& path, std::string& err, float 
 
     Engine::Get().DestroyNow(*eye);
     for (Camera* c : switchedOff) c->SetEnabled(true);
+    for (SpriteRenderer* sr : overlaysOff) sr->SetEnabled(true);
+    for (Canvas* c : canvasesOff) c->SetEnabled(true);
     renderer.minAspect = minAspect;
     renderer.maxAspect = maxAspect;
     renderer.Resize(before.targetWidth, before.targetHeight);

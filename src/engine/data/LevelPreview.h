@@ -41,7 +41,9 @@ public:
     // The plan for a loaded level: its SceneSettings' world bounds (else the bounds of what it
     // draws), its background layers repeated across the level (far to near), then its tile maps
     // and sprite renderers by sorting layer, sorting order and scene order. Inactive objects and
-    // disabled renderers are left out. With `terrain`, the outline of every Terrain shape.
+    // disabled renderers are left out, and so are the screen's overlays (sprites on the "UI"
+    // sorting layer, such as a fade over the view). With `terrain`, the outline of every Terrain
+    // shape.
     static Plan Build(const Scene& scene, bool terrain = false);
 
     // The picture's size in pixels at `pixelsPerUnit`, scaled down so neither side exceeds
@@ -50,8 +52,9 @@ public:
 
     // Draws the active scene's whole level with the headless renderer into a PNG at
     // pixelsPerUnit (scaled down to maxSide): a target of the picture's size and a camera of its
-    // own over the level's bounds, the level's own cameras switched off for the picture and
-    // everything put back afterwards. False with err (no headless renderer, an empty level, a
+    // own over the level's bounds, the level's own cameras, its screen-space canvases (the HUD) and
+    // its "UI" sorting layer sprites switched off for the picture and everything put back
+    // afterwards. False with err (no headless renderer, an empty level, a
     // file that cannot be written).
     static bool SavePicture(const std::string& path, std::string& err, float pixelsPerUnit = 32.0f, int maxSide = 8192);
 };

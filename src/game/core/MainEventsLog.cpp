@@ -83,7 +83,7 @@ void MainEventsLog::Start() {
     ln::Engine::Get().System<LevelUnloadWatch>();
     // Leaving the game (focus lost, sent to the background) opens the pause panel.
     pauseListener_ = ln::Application::AddPauseListener([this](bool pause) {
-        if (pause && PlayCanvas && PlayCanvas->activeInHierarchy()) Pause();
+        if (pause && CanPauseNow()) Pause();
     });
 
     // 1. Skills and gauges start idle.
@@ -184,7 +184,7 @@ void MainEventsLog::Update() {
     // has the controls) and as the panels' resume.
     if (ln::Input::GetActionDown(ln::InputAction::Pause)) {
         if ((PauseCanvas && PauseCanvas->activeSelf()) || (SettingCanvas && SettingCanvas->activeSelf())) Resume();
-        else if (PlayCanvas && PlayCanvas->activeInHierarchy()) Pause();
+        else if (CanPauseNow()) Pause();
     }
     UpdateGauges();
 }
@@ -197,6 +197,13 @@ void MainEventsLog::OnDestroy() {
     quitReported_ = true;
     LogLevelEvent("PlayerQuit_");
     ln::Log::Line(": " + currentLevel);
+}
+
+bool MainEventsLog::CanPauseNow() const {
+    // Only while the player has the controls, and not over the diamond-video offer: that one
+    // stands the game itself, and resuming from the pause panel would run it again behind it.
+    if (!PlayCanvas || !PlayCanvas->activeInHierarchy()) return false;
+    return !(SkillWatchAdsPopup && SkillWatchAdsPopup->activeSelf());
 }
 
 // ---- start-up and control ----

@@ -231,6 +231,8 @@ private:
     // Plays a uniformly random clip of a list on a source; returns the index (-1 for an empty list).
     int PlayRandom(ln::AudioSource* source, const std::vector<const ln::AudioClip*>& clips);
     void PlayClick();
+    // The pause key and a lost focus pause the game only when the player could press pause.
+    bool CanPauseNow() const;
     void LeaveTo(const std::string& scene);
     void UpdateGauges();
     // The gates as after a diamond change: the checkpoint always, the kill-all and the shield

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/MainEventsLog.h"
 
@@ -80,6 +81,11 @@ void MainEventsLog::CompleteTutorialBoss() {
     BackToMain();
 }
 
-void MainEventsLog::NextLevel() { LeaveTo(nextLevel); }
+void MainEventsLog::NextLevel() {
+    // A next stage that is not a scene of its own (the boss stage key "Boss1") is chosen on the
+    // level map, which shows the stage it unlocked; loading it by name would leave the player
+    // on the loading panel.
+    LeaveTo(ln::SceneManager::Exists(nextLevel) ? nextLevel : "Select");
+}
 
 }  // namespace game

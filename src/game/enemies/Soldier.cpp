@@ -36,9 +36,12 @@ ln::Routine Soldier::AttackCoolDown() {
 
 void Soldier::FindLevelObjects(bool copyCrit) {
     body_ = GetComponent<ln::Rigidbody2D>();
-    if (ln::GameObject* ninja = ln::GameObject::FindWithTag("Player")) {
-        player = &ninja->transform();
-        PlayerScript = ninja->GetComponent<NinjaMovementScript>();
+    // The tagged object is the ninja's body; a part of him that carries the tag too (a sensor)
+    // leads to the same body.
+    if (ln::GameObject* tagged = ln::GameObject::FindWithTag("Player")) {
+        NinjaMovementScript* ninja = tagged->GetComponentInParent<NinjaMovementScript>();
+        PlayerScript = ninja;
+        player = ninja ? &ninja->transform() : &tagged->transform();
     }
     if (ln::GameObject* run = ln::GameObject::FindWithTag("MainEventLog")) {
         mainEvent = run->GetComponent<MainEventsLog>();

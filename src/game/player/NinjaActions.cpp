@@ -89,7 +89,9 @@ void NinjaMovementScript::DashStep(float dt) {
         const ln::RaycastHit2D hit = ln::Physics2D::Raycast({pos.x, pos.y}, {d, 0.0f}, kDashRayLength, dashLayer);
         if (!hit) transform().SetPosition(ln::Vec3::MoveTowards(pos, {marker->transform().position().x, pos.y, pos.z}, dashSpeed * dt));
     }
-    ln::Physics2D::OverlapCircleNonAlloc({pos.x, pos.y}, kDashOverRadius, dashOverlaps_, ln::LayerMask::kEverything);
+    // The circle is around where this tick's travel took him.
+    const ln::Vec3 now = transform().position();
+    ln::Physics2D::OverlapCircleNonAlloc({now.x, now.y}, kDashOverRadius, dashOverlaps_, ln::LayerMask::kEverything);
     static const ln::NameId kDashOver = ln::InternName("DashOver");
     // A receiver may remove colliders: hold the objects by reference while sending.
     dashTargets_.clear();

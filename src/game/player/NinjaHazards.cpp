@@ -4,6 +4,7 @@
 // Every death goes through iDie(cause): the corpse shows the cause at the death point, the body is
 // parked high above the level, the level run counts the death, and the ninja comes back at his
 // checkpoint 3 s later with a 5 s shield (or, with no lives left, the level run takes over).
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -105,8 +106,26 @@ void NinjaMovementScript::NinjaDies() {
 
 void NinjaMovementScript::Exp() { NinjaBiChay(); }
 
+// A zone already touching another of the ninja's colliders has been entered already.
+bool NinjaMovementScript::EnterZone(ln::Collider2D& zone) {
+    std::erase_if(zonesInside_, [](const ZoneInside& z) { return !z.zone; });
+    for (ZoneInside& z : zonesInside_)
+        if (z.zone == &zone) return ++z.count == 1;
+    zonesInside_.push_back({ln::Ref<ln::Collider2D>(&zone), 1});
+    return true;
+}
+
+void NinjaMovementScript::OnTriggerExit2D(ln::Collider2D& other) {
+    for (auto it = zonesInside_.begin(); it != zonesInside_.end(); ++it)
+        if (it->zone == &other) {
+            if (--it->count <= 0) zonesInside_.erase(it);
+            return;
+        }
+}
+
 // Hazard zones the ninja recognises by their tags.
 void NinjaMovementScript::OnTriggerEnter2D(ln::Collider2D& other) {
+    if (!EnterZone(other)) return;
     ln::GameObject& zone = other.gameObject();
     if (zone.CompareTag("TrapDoc") || zone.CompareTag("Ong")) {
         NinjaBiDinhDoc();

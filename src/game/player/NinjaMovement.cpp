@@ -243,8 +243,6 @@ void NinjaMovementScript::FixedUpdate() {
                 body->SetVelocityY(JumpForce);
                 JumpForceCount -= kJumpBudgetPerSecond * dt;
             }
-            // The parked body stays where it was put, whatever pushes were still pending.
-            if (isDieing) body->SetVelocity({0.0f, 0.0f});
         }
         // 6. The stuck-contact guard: a record of ground or wall that no contact callback has
         // confirmed for five ticks is cleared.
@@ -262,6 +260,13 @@ void NinjaMovementScript::FixedUpdate() {
             OnCollisionStayCounter = 1;
         }
     }
+    // The body parked out of view while dying stays where it was put, whatever pushes were still
+    // pending, also when a trap held him as he died (part A does not run then).
+    if (isDieing)
+        if (ln::Rigidbody2D* body = body_.get()) {
+            if (body->gravityScale() != 0.0f) body->SetGravityScale(0.0f);
+            body->SetVelocity({0.0f, 0.0f});
+        }
     PhysicsAnimate();
 }
 

@@ -133,6 +133,7 @@ public:
     void OnCollisionStay2D(const ln::Collision2D& collision) override;
     void OnCollisionExit2D(const ln::Collision2D& collision) override;
     void OnTriggerEnter2D(ln::Collider2D& other) override;
+    void OnTriggerExit2D(ln::Collider2D& other) override;
 
     // ---- input ----
     void Button_Left_press();
@@ -240,6 +241,15 @@ private:
     // Reused by the dash step every tick.
     std::vector<ln::Collider2D*> dashOverlaps_;
     std::vector<ln::Ref<ln::GameObject>> dashTargets_;
+    // The trigger zones overlapping any of the ninja's colliders (his body and his pickup sensor
+    // both report to him), with how many of his colliders each overlaps: a zone counts as entered
+    // once, when the first of them meets it.
+    struct ZoneInside {
+        ln::Ref<ln::Collider2D> zone;
+        int count = 0;
+    };
+    std::vector<ZoneInside> zonesInside_;
+    bool EnterZone(ln::Collider2D& zone);
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/player/NinjaPlatformRoot.h"
 #include "game/player/NinjaSkin.h"
 #include "game/player/PlayerDash.h"
-#include "game/player/PlayerZoneMessage.h"
 #include "game/player/RefectTouchScreen.h"
 #include "game/player/SkeletonPlayerScript.h"
 #include "game/player/SkillValueTxt.h"
@@ -30,7 +29,6 @@ void RegisterPlayerTypes() {
     ln::Types::Register<CameraTouchControl>();
     ln::Types::Register<Touch_BTN_Jump>();
     ln::Types::Register<Touch_BTN_Arrows>();
-    ln::Types::Register<PlayerZoneMessage>();
     // Skins and visual aids.
     ln::Types::Register<NinjaSkin>();
     ln::Types::Register<SkeletonPlayerScript>();

@@ -6,6 +6,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "game/player/NinjaMovementScript.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ void ConPortal::Describe(ln::TypeBuilder<ConPortal>& t) {
 
 void ConPortal::OnTriggerEnter2D(ln::Collider2D& other) {
     if (sended || !other.CompareTag("Player")) return;
+    // Only the ninja's body answers the gate's message: a part of him that carries his tag (a
+    // sensor reaching ahead of him) leaves the gate for the body that follows it.
+    if (!other.gameObject().GetComponent<NinjaMovementScript>()) return;
     if (ln::Transform* strike = samset.get()) strike->gameObject().SetActive(true);
     ln::SendMessage(&other.gameObject(), "CongPortal", ln::Ref<ln::GameObject>(&gameObject()),
                     ln::SendMessageOptions::RequireReceiver);

@@ -5,6 +5,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "game/player/NinjaMovementScript.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void CongChao::Describe(ln::TypeBuilder<CongChao>& t) {
 
 void CongChao::OnTriggerEnter2D(ln::Collider2D& other) {
     if (sended || !other.CompareTag("Player")) return;
+    // Only the ninja's body answers the gate's message: a part of him that carries his tag (a
+    // sensor reaching ahead of him) leaves the gate for the body that follows it.
+    if (!other.gameObject().GetComponent<NinjaMovementScript>()) return;
     const char* message = "CongFinish";
     if (kieu == kieucong::bai1) {
         message = "CongBai1";

@@ -54,6 +54,9 @@ void HPFlyDrogon::Hit2(ln::Vec2) { Struck(); }
 void HPFlyDrogon::DashOver() { Struck(); }
 
 void HPFlyDrogon::Struck() {
+    // A shuriken and the dash can reach it in the same physics step, before its disabled collider
+    // keeps the second away: it drops one gourd all the same.
+    if (flyUp) return;
     if (auto* own = GetComponent<ln::Collider2D>()) own->SetEnabled(false);
     flyUp = true;
     if (ln::Transform* art = Chin.get()) art->gameObject().SetActive(false);

@@ -22,7 +22,7 @@ void KillZone::Start() {
 void KillZone::OnCollisionEnter2D(const ln::Collision2D& collision) {
     if (!collision.collider || !collision.collider->CompareTag("Player")) return;
     if (!NinjaScript)
-        if (ln::GameObject* ninja = ln::GameObject::FindWithTag("Player")) NinjaScript = ninja->GetComponent<NinjaMovementScript>();
+        if (ln::GameObject* ninja = ln::GameObject::FindWithTag("Player")) NinjaScript = ninja->GetComponentInParent<NinjaMovementScript>();
     if (NinjaMovementScript* ninja = NinjaScript.get()) ninja->NinjaDiesKillZone();
 }
 

@@ -19,6 +19,7 @@
 #include "game/traps/MovingPlatform.h"
 #include "game/traps/NinjaCollectible.h"
 #include "game/traps/Parallaxing.h"
+#include "game/traps/RideOnPlayer.h"
 #include "game/traps/RotanteZ.h"
 #include "game/traps/RotateObject.h"
 #include "game/traps/Tiling.h"
@@ -30,6 +31,7 @@ namespace game {
 void RegisterTrapsTypes() {
     // Pickups.
     ln::Types::Register<Bonus>();
+    ln::Types::Register<RideOnPlayer>();
     ln::Types::Register<NinjaCollectible>();
     ln::Types::Register<CucMau>();
     ln::Types::Register<HPFlyDrogon>();

@@ -1,6 +1,7 @@
 // The plan of a whole-level picture: bounds, drawing order, tile flips, terrain outlines.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,10 +10,15 @@
 
 #include "DataTest.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Assets.h"
 #include "engine/data/LevelLoader.h"
 #include "engine/data/LevelPreview.h"
 #include "engine/data/Tilemap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -137,7 +143,8 @@ TEST_F(LevelPreviewTest, PictureShowsTheWholeLevelAndPutsTheViewBack) {
         renderer.ReadPixel(10 * 32 + 16, (10 - 2) * 32 + 16, ground);  // world (10.5, 1.5)
         renderer.ReadPixel(35 * 32, 32, sky);                          // world (35, 9)
     });
-    const std::string path = (std::filesystem::temp_directory_path() / "ln-preview-test.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ln-preview-test-" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(ln::LevelPreview::SavePicture(path, err)) << err;
     int w = 0, h = 0;
@@ -155,9 +162,55 @@ TEST_F(LevelPreviewTest, PictureShowsTheWholeLevelAndPutsTheViewBack) {
     std::filesystem::remove(path);
 }
 
+// A level run covers its view with overlays: a fade sprite on the "UI" sorting layer and the HUD's
+// screen canvas. The picture shows the level under them, and the run gets them back.
+TEST_F(LevelPreviewTest, PictureLeavesOutTheScreensOverlays) {
+    ln::Renderer& renderer = engine().System<ln::Renderer>();
+    std::string err;
+    ASSERT_TRUE(renderer.OpenHeadless(320, 180, &err)) << err;
+    ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Fixture", &err)) << err;
+    ln::GameObject* fade = ln::GameObject::Create("BlackScene");
+    fade->transform().SetPosition({20, 5, 0});
+    fade->transform().SetLocalScale({100, 100, 1});
+    auto* fadeRenderer = fade->AddComponent<ln::SpriteRenderer>();
+    fadeRenderer->sprite = ln::Assets::FindSprite("mini_guard");
+    fadeRenderer->color = ln::Color{0, 0, 0, 1};
+    fadeRenderer->sortingLayerName = "UI";
+    ln::GameObject* hud = ln::GameObject::Create("HUD");
+    auto* canvas = hud->AddComponent<ln::Canvas>();
+    ln::GameObject* panel = ln::GameObject::Create("Panel", &hud->transform());
+    auto* rt = panel->AddComponent<ln::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    panel->AddComponent<ln::Image>()->color = ln::Color{1, 0, 0, 1};
+    Frames(1);
+
+    const auto plan = ln::LevelPreview::Build(ln::SceneManager::GetActiveScene());
+    for (const auto& item : plan.items)
+        EXPECT_FALSE(item.color.r == 0 && item.color.g == 0 && item.color.b == 0) << "the fade is in the plan";
+
+    ln::Color ground, sky;
+    renderer.AddDrawHooks({}, [&] {
+        renderer.ReadPixel(10 * 32 + 16, (10 - 2) * 32 + 16, ground);  // world (10.5, 1.5)
+        renderer.ReadPixel(35 * 32, 32, sky);                          // world (35, 9)
+    });
+    const std::string name = "ln-preview-overlays-" + std::to_string(::getpid()) + ".png";
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    ASSERT_TRUE(ln::LevelPreview::SavePicture(path, err)) << err;
+    EXPECT_NEAR(sky.r, 0x33 / 255.0f, 0.01f) << "neither the fade nor the HUD over the sky";
+    EXPECT_NEAR(sky.b, 0x99 / 255.0f, 0.01f);
+    EXPECT_NEAR(ground.b, 128 / 255.0f, 0.01f) << "the ground tiles under the overlays";
+    EXPECT_TRUE(fadeRenderer->enabled());
+    EXPECT_TRUE(canvas->enabled());
+    ASSERT_EQ(ln::Canvas::rootCanvases().size(), 1u);
+    EXPECT_EQ(ln::Canvas::rootCanvases()[0], canvas);
+    std::filesystem::remove(path);
+}
+
 TEST_F(LevelPreviewTest, ProgramDrawsALevelByNameAndRefusesABrokenOne) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ln-preview-program";
+    // A folder of this run's own: other checkouts on the machine run the same test at the same time.
+    const fs::path dir = fs::temp_directory_path() / ("ln-preview-program-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto run = [&](const std::string& args) {

@@ -112,4 +112,15 @@ TEST_F(FinishTest, TheNextLevelButtonLoadsTheNextLevel) {
     EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Truc4");
 }
 
+TEST_F(FinishTest, ANextStageWithoutASceneOfItsOwnIsChosenOnTheLevelMap) {
+    ln::SceneManager::Register("Select", [](ln::Scene&, std::string&) { return true; });
+    LoadFrame("Truc15", {{"nextLevel", "Boss1"}});
+    Controller().Finish(0);
+    EXPECT_EQ(ln::Prefs::GetInt("Boss1"), 1);
+    Seconds(4.2);
+    Controller().NextLevel();
+    Frames(1);
+    EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Select");
+}
+
 }  // namespace

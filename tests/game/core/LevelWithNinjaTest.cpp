@@ -1,11 +1,15 @@
 // The level frame with the ninja prefab: the fade-in and the hand-over of control, the HUD's
-// controls reaching the ninja, the top dash upgrade, a death with the last life through the
-// ninja's own delays, a revival back at the checkpoint, and the boss intros.
+// controls reaching the ninja, the upgrade values handed to him, a run through the finish gate
+// with two scrolls, a death with the last life through the ninja's own delays, coin and video
+// revivals back at the checkpoint, a paid shield after the diamond video, and the boss intros.
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/traps/Bonus.h"
 
 namespace {
 
@@ -14,8 +18,9 @@ using game::NinjaMovementScript;
 
 class LevelWithNinjaTest : public lntest::GameTest {
 protected:
-    void LoadLevel(const std::string& name, const nlohmann::json& fields = nlohmann::json::object()) {
-        LoadFrame(name, fields, 5.0f, "Ninja");
+    void LoadLevel(const std::string& name, const nlohmann::json& fields = nlohmann::json::object(),
+                   const nlohmann::json& extra = nlohmann::json::array()) {
+        LoadFrame(name, fields, 5.0f, "Ninja", extra);
     }
     // Runs frames until the fade-in has ended (its end event hides the black screen).
     void UntilTheFadeEnds() {
@@ -67,12 +72,59 @@ TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
     EXPECT_FLOAT_EQ(Controller().dtime, 16.0f);
 }
 
-TEST_F(LevelWithNinjaTest, TheTopDashUpgradeIsHandedToTheNinja) {
+TEST_F(LevelWithNinjaTest, TheUpgradeValuesAreHandedToTheNinja) {
     LoadLevel("Truc3");
     EXPECT_FALSE(Ninja().MaxSkillDash);
-    ln::Prefs::SetInt("DashLevel", 7);
+    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 16.0f);
+    EXPECT_FLOAT_EQ(Ninja().TransCoolDown, 12.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeTrans, 4.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeBV, 8.0f);
+    for (const char* key : {"DashLevel", "FiLevel", "HPLevel", "TransLevel"}) ln::Prefs::SetInt(key, 7);
+    ln::Prefs::SetInt("TimeDashCoolDown", 11);
     LoadLevel("Truc3");
     EXPECT_TRUE(Ninja().MaxSkillDash);
+    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 11.0f);
+    EXPECT_FLOAT_EQ(Ninja().TransCoolDown, 7.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeTrans, 7.0f);
+    EXPECT_FLOAT_EQ(Ninja().timeBV, 15.0f);
+}
+
+TEST_F(LevelWithNinjaTest, RunningThroughTheFinishGateWithTwoScrollsSavesTheRunAndOpensTheBoard) {
+    ln::Prefs::SetInt("Truc3Scroll", 1);
+    ln::Prefs::SetInt("Coin", 500);
+    ln::Prefs::SetString("NextLevel", "Truc3");
+    const nlohmann::json extra = {
+        {{"prefab", "Scroll"}, {"name", "Scroll1"}, {"transform", {{"position", {14.0, 2.7}}}}},
+        {{"prefab", "Scroll"}, {"name", "Scroll2"}, {"transform", {{"position", {16.0, 2.7}}}}},
+        {{"prefab", "FinishGate"}, {"name", "Gate"}, {"transform", {{"position", {19.0, 2.0}}}}},
+    };
+    LoadLevel("Truc3", {{"nextLevel", "Truc4"}}, extra);
+    // A ninja prefab without its pickup sensor gets one (the sensor is the level objects' Bonus).
+    ln::GameObject* player = ln::GameObject::FindWithTag("Player");
+    if (!player->GetComponentInChildren<game::Bonus>(true)) player->AddComponent<game::Bonus>();
+    UntilTheFadeEnds();
+    ASSERT_LT(Ninja().transform().position().x, 13.0f);  // the run-in of the fade stops short of the scrolls
+    Controller().coin += 40;  // picked up on the way
+    Find("Button_Right")->GetComponent<ln::EventTrigger>()->pointerDown.Invoke();
+    // Run until the gate finishes the level.
+    int frames = 0;
+    for (; frames < 600 && ln::Prefs::GetInt("Truc4") != 1; ++frames) Frames(1);
+    ASSERT_EQ(ln::Prefs::GetInt("Truc4"), 1) << "the ninja never reached the gate";
+    EXPECT_EQ(Controller().newScroll, 2);
+    EXPECT_EQ(Controller().kieucong, 0);
+    EXPECT_EQ(ln::Prefs::GetInt("Truc3Scroll"), 2);
+    EXPECT_EQ(ln::Prefs::GetInt("Coin"), 540);
+    EXPECT_EQ(ln::Prefs::GetString("NextLevel"), "Truc4");
+    EXPECT_FALSE(ln::Prefs::store().dirty());
+    EXPECT_EQ(Events("level_finished_123").size(), 1u);
+    // The gate took the controls; the board follows 4 s later.
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Seconds(3.9);
+    EXPECT_FALSE(Shown("FinishCavas"));
+    EXPECT_TRUE(Shown("BlackScene"));
+    Seconds(0.2);
+    EXPECT_TRUE(Shown("FinishCavas"));
+    EXPECT_EQ(Events("level_finished_123").size(), 1u);  // the gate finishes once
 }
 
 TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinRevivalBringsTheNinjaBack) {
@@ -97,6 +149,73 @@ TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinReviv
     EXPECT_NEAR(Ninja().transform().position().x, Ninja().ActiveCheckpoint.x, 1e-3f);
     Seconds(2.0);
     EXPECT_TRUE(Shown("PlayCanvas"));
+}
+
+TEST_F(LevelWithNinjaTest, ARevivalVideoWatchedToItsEndBringsTheNinjaBackShielded) {
+    ln::Prefs::SetInt("Life", 1);
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    const ln::Vec3 checkpoint = Ninja().ActiveCheckpoint;
+    Ninja().NinjaDies();
+    Seconds(1.8);
+    ASSERT_TRUE(Shown("HoiSinhCanvas"));
+    ASSERT_TRUE(ln::RewardedVideo::local()->isLoaded());
+    Find("Button_LiveVideo")->GetComponent<ln::Button>()->onClick.Invoke();
+    Seconds(2.0);
+    EXPECT_TRUE(Ninja().isDieing);  // not before the end of the video
+    Seconds(3.5);
+    EXPECT_FALSE(Ninja().isDieing);
+    EXPECT_FALSE(Controller().dieing);
+    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_FALSE(Shown("HoiSinhCanvas"));
+    EXPECT_NEAR(Ninja().transform().position().x, checkpoint.x, 0.05f);
+    EXPECT_GT(Ninja().tgbv, ln::Time::time() + 4.0f);  // the rebirth's 5 s shield
+    EXPECT_FALSE(Shown("PlayCanvas"));
+    Seconds(1.6);
+    EXPECT_TRUE(Shown("PlayCanvas"));
+    EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
+}
+
+TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPaysAfterIt) {
+    ln::Prefs::SetInt("DM", 34);
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    MainEventsLog& m = Controller();
+    auto press = [](const char* button) { Find(button)->GetComponent<ln::EventTrigger>()->pointerDown.Invoke(); };
+    auto click = [](const char* button) {
+        ASSERT_TRUE(Shown(button)) << button;
+        Find(button)->GetComponent<ln::Button>()->onClick.Invoke();
+    };
+    // Refused: nothing charged, the indicator up and the video offer open with the game standing.
+    press("Button_Shield");
+    EXPECT_EQ(m.dM, 34);
+    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_TRUE(Shown("SkillShieldRequire"));
+    EXPECT_TRUE(Shown("SkillWatchAdsPopup"));
+    EXPECT_EQ(ln::Time::timeScale(), 0.0f);
+
+    // The video, watched to its end in real time, grants 25 and closes the offer.
+    click("Button_WatchAdDiamond");
+    Seconds(6.0);
+    EXPECT_EQ(m.dM, 59);
+    EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
+    EXPECT_EQ(ln::Time::timeScale(), 1.0f);
+    for (const char* gate : {"SkillShieldRequire", "SkillKillAllRequire", "SkillCheckRequire"}) EXPECT_FALSE(Shown(gate)) << gate;
+
+    // Now the shield is bought: 35 taken, the ninja shielded for the shield's 8 s and its gauge running.
+    press("Button_Shield");
+    EXPECT_EQ(m.dM, 24);
+    EXPECT_TRUE(m.isUsingSkillShield);
+    EXPECT_FLOAT_EQ(m.shieldTime, 8.0f);
+    EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
+    EXPECT_FALSE(Shown("SkillShieldRequire"));  // not refreshed while it runs
+    EXPECT_TRUE(Shown("SkillKillAllRequire"));  // 24 diamonds pay for neither the kill-all
+    EXPECT_TRUE(Shown("SkillCheckRequire"));    // nor the checkpoint
+    Seconds(4.0);
+    EXPECT_NEAR(Find("ShieldUsingTime")->GetComponent<ln::Image>()->fillAmount, 0.5f, 0.02f);
+    Seconds(4.1);
+    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_TRUE(Shown("SkillShieldRequire"));  // refreshed when it ended: 24 is too few again
 }
 
 TEST_F(LevelWithNinjaTest, TheBossIntrosHoldTheControls) {

@@ -223,6 +223,18 @@ TEST_F(SoldierFamily, CritIsCopiedFromTheLevelRunAtSetUp) {
     EXPECT_EQ(Spawn(kDash, 4)->crit, 0) << "LinhDash takes no crit";
 }
 
+// A part of the ninja that carries his tag too (a pickup sensor made before his body) still leads
+// the soldier to the ninja's body and controller.
+TEST_F(SoldierFamily, SetUpFindsTheNinjaThroughAnyPartTaggedPlayer) {
+    ln::GameObject* sensor = ln::GameObject::Create("Sensor");
+    sensor->SetTag("Player");
+    game::NinjaMovementScript* ninja = Ninja({4, 0, 0});
+    sensor->transform().SetParent(&ninja->transform(), false);
+    Soldier* s = Spawn(kGacKG, 0);
+    EXPECT_EQ(s->PlayerScript.get(), ninja);
+    EXPECT_EQ(s->player.get(), &ninja->transform());
+}
+
 // ---- death ----
 
 // The dash, explosions and the golden shuriken kill once: blood (not for Hit2), the kill report,

@@ -8,6 +8,8 @@
 
 #include "NinjaFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/fx/ParticleSystem.h"
@@ -77,8 +79,9 @@ TEST_F(NinjaActionsTest, ADashTravelsUnlessBlockedAndDashOverReachesTheCircleEve
         int minNearMessages, maxNearMessages;  // "DashOver" to a soldier beside the start
     };
     const Case cases[] = {
-        // He leaves the soldier behind after the first ticks.
-        {"free: 0.4 s at dashSpeed", false, false, 7.0f, 8.5f, 1, 5},
+        // The circle goes with him: it is around where each tick's travel took him, so the
+        // soldier 0.4 behind his back (0.8 from where the first tick ends) is reached once.
+        {"free: 0.4 s at dashSpeed", false, false, 7.0f, 8.5f, 1, 1},
         // Stopped by the rock 0.8 ahead, he keeps hitting the soldier in the circle every tick.
         {"a rock 0.8 ahead on dashLayer: no travel", false, true, -0.05f, 0.05f, 19, 21},
         // Frozen in a trap: sound, animation and cool-down, but no dash step at all.
@@ -91,7 +94,8 @@ TEST_F(NinjaActionsTest, ADashTravelsUnlessBlockedAndDashOverReachesTheCircleEve
         NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
         ASSERT_NE(n, nullptr);
         if (c.obstacle) Box("Rock", {0.8f + 0.5f, 1}, {1, 2});
-        ln::GameObject* near = Box("Soldier", {-0.9f, 0.6f}, {0.4f, 1.2f}, "Enemy", /*trigger=*/true);
+        const float start = Pos(n).x;
+        ln::GameObject* near = Box("Soldier", {start - 0.6f, 0.6f}, {0.4f, 1.2f}, "Enemy", /*trigger=*/true);
         near->SetLayer(9);
         auto* nearCounter = near->AddComponent<DashOverCounter>();
         ln::GameObject* far = Box("FarSoldier", {-4, 0.6f}, {0.4f, 1.2f}, "Enemy", true);
@@ -136,6 +140,57 @@ TEST_F(NinjaActionsTest, TheCheckpointHoldRefusesTheDashAndTheJump) {
     EXPECT_FALSE(n->dashing);
     n->Button_Fi_press();
     EXPECT_TRUE(n->canFi);
+}
+
+// The hero visual's own clips drive its afterimages and footsteps: the dash clip leaves its three
+// afterimages along the dash, in order and turned the way he dashes; the run clip steps.
+TEST_F(NinjaActionsTest, EachHerosDashLeavesItsAfterimagesAlongThePathAndItsRunSteps) {
+    struct Case {
+        int hero;
+        const char* visual;
+        bool right;
+    };
+    const Case cases[] = {{0, "Leo", true}, {1, "Alena", false}, {2, "Cory", true}, {3, "Miah", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visual);
+        Fresh();
+        ln::Prefs::SetInt("SkinHeroUsed", c.hero);
+        Floor();
+        NinjaMovementScript* n = SpawnWithLevelRun({c.right ? 0.0f : 30.0f, 0.61f, 0});
+        ln::GameObject* steps = ln::GameObject::Create("FootSteps");
+        steps->AddComponent<ln::AudioSource>();
+        log_->AudioSource_FootStep = steps->GetComponent<ln::AudioSource>();
+        log_->AudioClip_FootStep = {ln::AudioClip::Find("footstep_1")};
+        ASSERT_NE(log_->AudioClip_FootStep[0], nullptr);
+
+        ln::Audio::ClearRecords();
+        if (c.right) n->Button_Right_press();
+        else n->Button_Left_press();
+        Ticks(50);
+        EXPECT_GE(Plays("FootSteps"), 2);
+        n->Button_Right_release();
+        n->Button_Left_release();
+        Ticks(10);
+        ASSERT_EQ(n->PlayerLooksRight, c.right);
+
+        const float side = c.right ? 1.0f : -1.0f;
+        const float start = Pos(n).x;
+        n->Button_Dash_press();
+        Ticks(21);
+        const float end = Pos(n).x;
+        ASSERT_GT((end - start) * side, 5.0f);
+        float last = start - side * 0.1f;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            ln::Transform* ghost = root_->transform().Find(std::string(c.visual) + "Ghost" + std::to_string(i));
+            ASSERT_NE(ghost, nullptr);
+            const float x = ghost->position().x;
+            EXPECT_GT((x - last) * side, 0.5f);  // each further along than the one before
+            EXPECT_LE((x - end) * side, 0.05f);
+            last = x;
+            EXPECT_EQ(ghost->localScale(), (Vec3{side, 1, 1}));
+        }
+    }
 }
 
 // ---- throw ----

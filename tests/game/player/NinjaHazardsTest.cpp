@@ -11,6 +11,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/player/XacChetChay.h"
@@ -122,6 +123,66 @@ TEST_F(NinjaHazardsTest, HazardZonesAndSolidTrapsAreFoundByTag) {
         if (c.corpseState) EXPECT_EQ(state, c.corpseState);
         else EXPECT_TRUE(state == "Xien" || state == "Die") << state;
     }
+}
+
+// The level's pieces under a falling ninja: fire and spikes kill him unless shielded, the kill
+// zone kills through the shield.
+TEST_F(NinjaHazardsTest, FallingOntoLevelHazardsOnlyTheKillZoneKillsThroughTheShield) {
+    struct Case {
+        const char* prefab;
+        bool shielded;
+        bool dies;
+        const char* cause;
+    };
+    const Case cases[] = {{"KillZone", true, true, "KillZone"},   {"TestFireZone", true, false, ""},
+                          {"TestFireZone", false, true, "Chay"},  {"TestTrapBlock", true, false, ""},
+                          {"TestTrapBlock", false, true, "Trap"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefab) + (c.shielded ? " shielded" : ""));
+        Fresh();
+        std::string err;
+        ASSERT_NE(ln::Prefabs::Instantiate(c.prefab, {0, -3, 0}, 0.0f, nullptr, &err), nullptr) << err;
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        if (c.shielded) n->tgbv = ln::Time::time() + 10.0f;
+        for (int i = 0; i < 80 && !n->isDieing; ++i) Ticks(1);
+        EXPECT_EQ(n->isDieing, c.dies);
+        const auto kills = Events("Kill_Count");
+        if (c.dies) {
+            ASSERT_EQ(kills.size(), 1u);
+            EXPECT_EQ(Param(kills[0], "Kill_Count"), c.cause);
+        } else {
+            EXPECT_TRUE(kills.empty());
+        }
+    }
+}
+
+// Stands for a blade trap's zone: counts the "KilledPlayer" messages the ninja sends it.
+class KilledPlayerCounter : public ln::Behaviour {
+    LN_TYPE(KilledPlayerCounter, ln::Behaviour)
+public:
+    int count = 0;
+    void KilledPlayer() { ++count; }
+};
+LN_DEFINE_TYPE(KilledPlayerCounter)
+void KilledPlayerCounter::Describe(ln::TypeBuilder<KilledPlayerCounter>& t) {
+    t.Message("KilledPlayer", &KilledPlayerCounter::KilledPlayer);
+}
+
+// His body and his pickup sensor both meet a zone, and he tells it once per pass.
+TEST_F(NinjaHazardsTest, AZoneIsEnteredOncePerPassWhateverPartOfHimMeetsIt) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    n->tgbv = ln::Time::time() + 30.0f;  // shielded: he walks through the blades
+    auto* zone = Box("Blades", {3, 0.6f}, {0.4f, 1.2f}, "Trap2", true)->AddComponent<KilledPlayerCounter>();
+    n->Button_Right_press();
+    Ticks(50);
+    ASSERT_GT(Pos(n).x, 5.0f);
+    EXPECT_EQ(zone->count, 1);
+    n->Button_Left_press();
+    Ticks(50);
+    ASSERT_LT(Pos(n).x, 1.0f);
+    EXPECT_EQ(zone->count, 2);
+    EXPECT_FALSE(n->isDieing);
 }
 
 TEST_F(NinjaHazardsTest, FromDeathToRebirthAtTheCheckpoint) {
@@ -325,6 +386,22 @@ TEST_F(NinjaHazardsTest, TrapHoldsFreezeTheNinjaForTheirTime) {
     }
 }
 
+// Held by a trap in the air, he is slashed: the body waits high above like any other death
+// instead of dropping back into the level while the hold lasts.
+TEST_F(NinjaHazardsTest, ANinjaDyingInATrapHoldWaitsParkedAboveTheLevel) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 4, 0});
+    ASSERT_FALSE(n->IsGrounded);
+    n->TrapHold(5.0f);
+    n->NinjaBiXien();
+    ASSERT_TRUE(n->isDieing);
+    const float parked = Pos(n).y;
+    EXPECT_GT(parked, 70.0f);
+    Ticks(95);
+    EXPECT_TRUE(n->Freezz);
+    EXPECT_NEAR(Pos(n).y, parked, 0.05f);
+}
+
 TEST_F(NinjaHazardsTest, GatesTakeTheNinjaThroughAndFinishTheLevel) {
     struct Case {
         const char* op;
@@ -351,6 +428,143 @@ TEST_F(NinjaHazardsTest, GatesTakeTheNinjaThroughAndFinishTheLevel) {
         EXPECT_EQ(follow->FollowTargetOBJ.get(), gate);
         EXPECT_EQ(log_->kieucong, c.kind);
     }
+}
+
+// The level's own gates and portal, run into: the ninja goes on (or stops at a portal), the
+// camera watches the gate, and the finish board opens 4 s later (7 s through a portal).
+TEST_F(NinjaHazardsTest, RunningIntoALevelGateFinishesTheLevelAfterItsDelay) {
+    struct Case {
+        const char* prefab;
+        int kind;
+        bool runsOn;
+        float boardDelay;
+    };
+    const Case cases[] = {{"FinishGate", 0, true, 4.0f},
+                          {"FinishGateBai1", 1, true, 4.0f},
+                          {"FinishGatePortal", 2, false, 7.0f},
+                          {"ConPortal", 2, false, 7.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        Fresh();
+        Floor();
+        auto* cam = ln::GameObject::Create("Cam");
+        cam->SetTag("Cam");
+        auto* follow = cam->AddComponent<game::CameraFollowTarget>();
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        log_->FinishCavas = ln::GameObject::Create("FinishCavas");
+        log_->FinishCavas->SetActive(false);
+        std::string err;
+        ln::GameObject* gate = ln::Prefabs::Instantiate(c.prefab, {4, 0, 0}, 0.0f, nullptr, &err);
+        ASSERT_NE(gate, nullptr) << err;
+        n->Button_Right_press();
+        int ticks = 0;
+        while (ControlsShown() && ticks < 100) {
+            Ticks(1);
+            ++ticks;
+        }
+        ASSERT_FALSE(ControlsShown());
+        const float entered = Pos(n).x;
+        EXPECT_EQ(log_->kieucong, c.kind);
+        EXPECT_EQ(follow->FollowTargetOBJ.get(), gate);
+        EXPECT_FALSE(n->Btn_Left_bool);
+        EXPECT_EQ(n->Btn_Right_bool, c.runsOn);
+        const int boardTicks = static_cast<int>(c.boardDelay / kTick + 0.5f);
+        Ticks(boardTicks - 3);
+        EXPECT_FALSE(log_->FinishCavas->activeSelf());
+        if (c.runsOn) EXPECT_GT(Pos(n).x, entered + 3.0f);
+        else EXPECT_NEAR(Pos(n).x, entered, 0.3f);
+        Ticks(5);
+        EXPECT_TRUE(log_->FinishCavas->activeSelf());
+    }
+}
+
+// The pickups' operations reach the level run's counters: a small bag's coins, a big bag's, a
+// life, diamonds, a scroll.
+TEST_F(NinjaHazardsTest, PickupsCountOnTheLevelRun) {
+    struct Case {
+        const char* op;
+        int game::MainEventsLog::*counter;
+        int min, max;  // the counter's rise, both ends included
+    };
+    const Case cases[] = {{"AnTien", &game::MainEventsLog::coin, 5, 29},
+                          {"AnTienTo", &game::MainEventsLog::coin, 30, 49},
+                          {"AnMau", &game::MainEventsLog::Life, 1, 1},
+                          {"AnDM", &game::MainEventsLog::dM, 2, 4},
+                          {"AnScroll", &game::MainEventsLog::newScroll, 1, 1}};
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    ASSERT_NE(n, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        for (int i = 0; i < 20; ++i) {
+            const int before = log_->*c.counter;
+            EXPECT_EQ(ln::SendMessage(ninjaObject_, c.op, Vec3{4, 1, 0}), 1);
+            const int rise = log_->*c.counter - before;
+            EXPECT_GE(rise, c.min);
+            EXPECT_LE(rise, c.max);
+        }
+    }
+}
+
+// The ninja's own pickup sensor takes the level's pickups he runs through, each once, also with
+// a level's stand-in sensor placed for a ninja without one (it stands down).
+TEST_F(NinjaHazardsTest, HisOwnSensorTakesTheLevelsPickupsOnce) {
+    struct Case {
+        const char* prefab;
+        int game::MainEventsLog::*counter;
+        int min, max;
+    };
+    const Case cases[] = {{"CoinBagSmall", &game::MainEventsLog::coin, 5, 29},
+                          {"CoinBagBig", &game::MainEventsLog::coin, 30, 49},
+                          {"Diamond", &game::MainEventsLog::dM, 2, 4},
+                          {"Scroll", &game::MainEventsLog::newScroll, 1, 1},
+                          {"Health", &game::MainEventsLog::Life, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        Fresh();
+        Floor();
+        std::string err;
+        ASSERT_NE(ln::Prefabs::Instantiate("PickupSensorOnPlayer", {-20, 5, 0}, 0.0f, nullptr, &err), nullptr) << err;
+        NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+        ln::GameObject* pickup = ln::Prefabs::Instantiate(c.prefab, {3, 0.65f, 0}, 0.0f, nullptr, &err);
+        ASSERT_NE(pickup, nullptr) << err;
+        const ln::Ref<ln::GameObject> ref(pickup);
+        const int before = log_->*c.counter;
+        n->Button_Right_press();
+        Ticks(40);
+        EXPECT_GT(Pos(n).x, 4.0f);
+        EXPECT_FALSE(ref);
+        const int rise = log_->*c.counter - before;
+        EXPECT_GE(rise, c.min);
+        EXPECT_LE(rise, c.max);
+    }
+}
+
+// The wolf's intro: he stands, then hops back to the left still facing right, and faces right
+// again once it is over.
+TEST_F(NinjaHazardsTest, TheBossIntroHopsBackWithoutTurning) {
+    Floor();
+    NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
+    n->Button_Right_press();
+    Ticks(5);
+    ASSERT_TRUE(n->IsGrounded);
+    n->StartRoutine("PlayIntro");
+    EXPECT_FALSE(n->Btn_Left_bool || n->Btn_Right_bool);
+    Ticks(54);
+    EXPECT_FALSE(n->Btn_Left_bool);  // 1.08 s: still standing
+    const float x = Pos(n).x;
+    Ticks(2);
+    EXPECT_TRUE(n->Btn_Left_bool);
+    EXPECT_FALSE(n->PlayerLooksRight);
+    EXPECT_TRUE(n->Btn_Jump_bool);
+    EXPECT_FALSE(n->IsGrounded);
+    Ticks(20);
+    EXPECT_LT(Pos(n).x, x - 1.0f);
+    EXPECT_GT(Pos(n).y, 1.0f);
+    EXPECT_GT(n->MySpriteOBJ->transform().localScale().x, 0.0f);  // not turned
+    Ticks(22);
+    EXPECT_FALSE(n->Btn_Left_bool);
+    EXPECT_TRUE(n->PlayerLooksRight);
 }
 
 TEST_F(NinjaHazardsTest, GotoGateFadesTheNinjaOut) {

@@ -1,7 +1,8 @@
 // The ninja through the built program and its console, on the shipped test levels, with the
 // scripts under scripts/: the movement run (ledge, low ceiling, the shaft's wall jumps, the
 // moving platform) and the hazard run (fire, corpse, rebirth at the checkpoint, the shield and the
-// controls' return), each leaving its screenshots.
+// controls' return, the revival board after the last life; the pit's kill zone and the finish
+// gate), each leaving its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -132,7 +133,39 @@ TEST_F(NinjaScenarioTest, IntoTheFireTheCorpseAndTheRebirthAtTheCheckpoint) {
     EXPECT_EQ(Reply("find", 8)["active"], true);
     EXPECT_EQ(Reply("get", 6)["value"], true);
     EXPECT_EQ(Reply("get", 7)["value"], false);
-    for (const char* shot : {"hazard_01_corpse.png", "hazard_02_corpse_burning.png", "hazard_03_reborn.png"}) ExpectPicture(shot);
+    // With his last life he burns again: no rebirth, and the revival board 1.7 s after the death.
+    EXPECT_EQ(Reply("get", 8)["value"], false);
+    EXPECT_EQ(Reply("get", 9)["value"], true);
+    EXPECT_EQ(Reply("get", 10)["value"], 0);
+    EXPECT_EQ(Reply("find", 9)["active"], false);
+    EXPECT_EQ(Reply("find", 10)["active"], true);
+    EXPECT_GT(Y(Reply("find", 11)), 60.0f);
+    EXPECT_EQ(Reply("get", 11)["value"], "You have died 2 times");
+    for (const char* shot : {"hazard_01_corpse.png", "hazard_02_corpse_burning.png", "hazard_03_reborn.png",
+                             "hazard_04_last_life.png", "hazard_05_revival_board.png"})
+        ExpectPicture(shot);
+}
+
+TEST_F(NinjaScenarioTest, IntoThePitOntoTheKillZoneThenThroughTheFinishGate) {
+    ASSERT_EQ(Run("hazard_pit_finish.txt"), 0);
+    const float start = X(Reply("find", 0));
+    // Dead on the kill zone at the pit's bottom (x 32 .. 35, the zone's top at 1).
+    EXPECT_EQ(Reply("get", 0)["value"], true);
+    const json corpse = Reply("find", 1);
+    EXPECT_EQ(corpse["active"], true);
+    EXPECT_GT(X(corpse), 32.0f);
+    EXPECT_LT(X(corpse), 35.0f);
+    EXPECT_NEAR(Y(corpse), 1.0f, 0.1f);
+    // Reborn where the level started him.
+    EXPECT_NEAR(X(Reply("find", 2)), start, 0.01f);
+    EXPECT_EQ(Reply("get", 1)["value"], false);
+    // Through the gate at x = 46: the controls go, a finish of the first kind, the board 4 s on.
+    EXPECT_EQ(Reply("find", 3)["active"], true);
+    EXPECT_EQ(Reply("find", 4)["active"], false);
+    EXPECT_EQ(Reply("get", 2)["value"], 0);
+    EXPECT_EQ(Reply("find", 5)["active"], false);
+    EXPECT_EQ(Reply("find", 6)["active"], true);
+    for (const char* shot : {"pit_01_corpse.png", "pit_02_finish_board.png"}) ExpectPicture(shot);
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ protected:
         Frames(3);
     }
 
+    // Keeps the ninja running at vx for a while, as his own controller would: a single push dies
+    // out on the ground's friction before he reaches a wall a couple of units away.
+    void RunInto(game::NinjaMovementScript* n, float vx, double seconds) {
+        auto* body = n->GetComponent<ln::Rigidbody2D>();
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            body->SetVelocity({vx, body->velocity().y});
+            Frames(1);
+        }
+    }
+
+    // Steps the ninja from x0 to x1 a tenth of a unit a frame, as a run brings him in.
+    void WalkTo(game::NinjaMovementScript* n, float x0, float x1) {
+        for (float x = x0; x <= x1; x += 0.1f) {
+            n->transform().SetPosition({x, 0, 0});
+            Frames(1);
+        }
+    }
+
     static int Count(const std::string& name) {
         int n = 0;
         for (ln::GameObject* o : ln::GameObject::AllObjects())
@@ -135,6 +153,31 @@ TEST_F(LevelObjects, AnObjectWithAnotherTagIsLeftAlone) {
     EXPECT_EQ(run->coin, 0);
 }
 
+// The stand-in sensor of a level whose ninja prefab carries none: it hangs under the ninja and
+// takes pickups as his own would; next to a ninja with his own sensor it goes, so nothing is
+// credited twice.
+TEST_F(LevelObjects, StandInSensorRidesWithTheNinjaOrGoesWhenHeHasOne) {
+    ln::GameObject* standIn = Prefab("PickupSensorOnPlayer", {-20, 5, 0});
+    game::NinjaMovementScript* ninja = Ninja({0, 0, 0}, true);
+    Frames(2);
+    ASSERT_EQ(standIn->transform().parent(), &ninja->transform());
+    EXPECT_EQ(standIn->GetComponentInChildren<game::Bonus>()->mainScript.get(), ninja);
+    ln::Ref<ln::GameObject> bag(Prefab("CoinBagSmall", {6, 0.7f, 0}));
+    MoveNinja(ninja, 6);
+    EXPECT_FALSE(bag);
+    EXPECT_GT(run->coin, 0);
+
+    ln::Destroy(&ninja->gameObject());
+    Frames(1);
+    game::NinjaMovementScript* second = NinjaWithSensor(20);
+    ln::Ref<ln::GameObject> extra(Prefab("PickupSensorOnPlayer", {0, 0, 0}));
+    Frames(2);
+    EXPECT_FALSE(extra) << "he carries his own";
+    std::vector<game::Bonus*> sensors;
+    second->gameObject().GetComponentsInChildren<game::Bonus>(sensors, true);
+    EXPECT_EQ(sensors.size(), 1u);
+}
+
 // The gourd the dragon drops has a solid and a trigger collider: both meet the sensor in the
 // same step, and it is credited once.
 TEST_F(LevelObjects, APickupWithTwoCollidersIsCreditedOnce) {
@@ -168,9 +211,12 @@ TEST_F(LevelObjects, SoulBurstsOnceAndGoesASecondLater) {
     zone->SetRadius(0.4f);
     zone->SetIsTrigger(true);
     ln::GameObject* sprites = ln::GameObject::Create("Sprites", &soul->transform());
+    // A burst-only emitter, as the soul art has it: it never plays on its own.
     ln::GameObject* burst = ln::GameObject::Create("Burst", &soul->transform());
+    burst->SetActive(false);
     auto* ps = burst->AddComponent<ln::ParticleSystem>();
     ps->playOnAwake = false;
+    burst->SetActive(true);
     ps->startLifetime = ln::ParticleRange{3.0f};
     auto* nc = soul->AddComponent<game::NinjaCollectible>();
     nc->SoulSprites = sprites;
@@ -270,6 +316,28 @@ TEST_P(Gates, GateFiresOnceAndFinishesTheLevel) {
     EXPECT_EQ(Plays(sound), 1);
 }
 
+// A part of the ninja that carries his tag without his controller (a sensor reaching ahead of
+// him) meets the gate first: the gate waits for his body instead of spending itself on the part.
+TEST_P(Gates, APartOfTheNinjaAheadOfHimDoesNotSpendTheGate) {
+    game::NinjaMovementScript* ninja = NinjaWithSensor(0);
+    ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
+    ln::GameObject* gate = Prefab(GetParam().prefab, {6, 0, 0});
+    Frames(2);
+    WalkTo(ninja, 3.0f, 6.0f);
+    EXPECT_TRUE(gate->GetComponent<game::CongChao>()->sended);
+    EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1) << "the ninja himself went through";
+}
+
+TEST_F(LevelObjects, APartOfTheNinjaAheadOfHimDoesNotSpendThePortal) {
+    game::NinjaMovementScript* ninja = NinjaWithSensor(0);
+    ninja->gameObject().GetComponentInChildren<game::Bonus>()->GetComponent<ln::CircleCollider2D>()->SetRadius(1.0f);
+    ln::GameObject* o = Prefab("ConPortal", {6, 0, 0});
+    Frames(2);
+    WalkTo(ninja, 3.0f, 6.0f);
+    EXPECT_TRUE(o->GetComponent<game::ConPortal>()->sended);
+    EXPECT_EQ(run->kieucong, 2) << "the ninja himself was taken in";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, Gates,
                          ::testing::Values(GateKind{"FinishGate", 0, false}, GateKind{"FinishGateBai1", 1, false},
                                            GateKind{"FinishGatePortal", 2, true}),
@@ -305,14 +373,12 @@ TEST_F(LevelObjects, FinishTriggerFinishesOnceOnTouch) {
     auto* finish = wall->AddComponent<game::Finish>();
     Frames(2);
     EXPECT_EQ(finish->mainEventLogScript.get(), run);
-    ninja->GetComponent<ln::Rigidbody2D>()->SetVelocity({6, 0});
-    Seconds(1.0);
+    RunInto(ninja, 6.0f, 1.0);
     EXPECT_TRUE(finish->tg);
     EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 1);
     ln::Prefs::SetInt("Truc2", 0);
     ninja->transform().SetPosition({5, 0, 0});
-    ninja->GetComponent<ln::Rigidbody2D>()->SetVelocity({6, 0});
-    Seconds(1.0);
+    RunInto(ninja, 6.0f, 1.0);
     EXPECT_EQ(ln::Prefs::GetInt("Truc2"), 0) << "the finish fires once";
 }
 
@@ -401,6 +467,9 @@ TEST_F(Dragon, StruckOnceItDropsOneGourdAndClimbsAway) {
     game::HPFlyDrogon* dragon = MakeDragon({6, 4, 0});
     Frames(2);
     const ln::Vec3 before = dragon->transform().position();
+    ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
+    // A dash and a second shuriken in the same step, before the collider is gone from the world.
+    ln::SendMessage(&dragon->gameObject(), "DashOver");
     ln::SendMessage(&dragon->gameObject(), "Hit", ln::Vec2{6, 4});
     EXPECT_EQ(Count("CucMau(Clone)"), 1);
     EXPECT_TRUE(dragon->flyUp);

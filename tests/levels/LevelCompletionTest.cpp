@@ -1,0 +1,166 @@
+// Every level of the grove is played from start to finish by its completion script (the .txt
+// beside this file): the built game runs it headless with a fixed seed and a fresh profile, and the
+// run must end on the finish board with a life left, the next level unlocked (its key 1) and the
+// level's scroll count stored. A script that is missing, plays by anything but inputs, or stops
+// short of the finish fails its level's test.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct LevelCase {
+    const char* level;      // the scene and its key
+    const char* nextLevel;  // the key its finish unlocks
+    int scrolls;            // the scrolls its script collects
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
+
+// The commands a completion script may use: inputs, waits and observations.
+bool HonestCommand(const std::string& word, const std::string& rest) {
+    static const std::vector<std::string> allowed = {"scene", "wait",   "frames", "press",      "release", "tap",
+                                                     "joystick", "get", "find",   "screenshot", "events",  "quit"};
+    for (const auto& a : allowed)
+        if (word == a) return true;
+    return word == "pref" && rest.rfind("get ", 0) == 0;
+}
+
+class LevelCompletionTest : public ::testing::TestWithParam<LevelCase> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ln_level_" + std::string(GetParam().level) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "profile");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static fs::path ScriptPath(const LevelCase& c) {
+        return fs::path(LN_TEST_DATA).parent_path() / "levels" / (std::string(c.level) + ".txt");
+    }
+
+    // Runs the script and then the test's own look at the end state, from the scratch folder (the
+    // script's screenshots land there). The JSON replies, in order.
+    std::vector<json> Play(const std::string& script, const LevelCase& c, int* status) {
+        std::ofstream(dir_ / "run.txt") << script << "\n"
+                                        << "find name:FinishCavas\n"
+                                        << "get tag:MainEventLog MainEventsLog.currentLevel\n"
+                                        << "get tag:MainEventLog MainEventsLog.Life\n"
+                                        << "get tag:MainEventLog MainEventsLog.newScroll\n"
+                                        << "pref get " << c.nextLevel << "\n"
+                                        << "pref get " << c.level << "Scroll\n";
+        const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                std::string(LN_GAME_BINARY) + "' --headless --seed 1 --profile-dir profile" +
+                                " --exec run.txt > stdout.txt 2> stderr.txt";
+        const int rc = std::system(cmd.c_str());
+        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        std::ifstream f(dir_ / "stdout.txt");
+        std::vector<json> replies;
+        std::string line;
+        while (std::getline(f, line)) {
+            json j = json::parse(line, nullptr, false);
+            if (j.is_object() && j.contains("cmd")) replies.push_back(std::move(j));
+        }
+        return replies;
+    }
+
+    fs::path dir_;
+};
+
+TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
+    const LevelCase& c = GetParam();
+    const fs::path path = ScriptPath(c);
+    ASSERT_TRUE(fs::exists(path)) << "no completion script " << path;
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+
+    // Honest play, opening on its own level.
+    std::istringstream lines(text.str());
+    std::string line, first;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string word, rest;
+        words >> word;
+        std::getline(words >> std::ws, rest);
+        if (first.empty()) first = line;
+        EXPECT_TRUE(HonestCommand(word, rest)) << "not an input or an observation: " << line;
+    }
+    EXPECT_EQ(first, "scene " + std::string(c.level));
+
+    int status = -1;
+    const std::vector<json> replies = Play(text.str(), c, &status);
+    ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    ASSERT_GE(replies.size(), 6u);
+    const auto end = replies.end() - 6;
+
+    EXPECT_EQ(end[0]["found"], true);
+    EXPECT_EQ(end[0]["active"], true) << "the finish board is not shown";
+    EXPECT_EQ(end[1]["value"], c.level);
+    EXPECT_GE(end[2]["value"].get<int>(), 1) << "no life left";
+    EXPECT_EQ(end[3]["value"], c.scrolls);
+    EXPECT_EQ(end[4]["type"], "int");
+    EXPECT_EQ(end[4]["value"], 1) << c.nextLevel << " is not unlocked";
+    EXPECT_EQ(end[5]["type"], "int");
+    EXPECT_EQ(end[5]["value"], c.scrolls) << "the scroll count is not stored";
+}
+
+// The first level's run, recorded and replayed: the replay ends on the same picture and leaves the
+// same profile behind (the run is the same, frame for frame).
+TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
+    const fs::path dir = fs::temp_directory_path() / ("ln_level_replay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "recorded");
+    fs::create_directories(dir / "replayed");
+    const fs::path script = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Truc3.txt";
+    ASSERT_TRUE(fs::exists(script));
+    const std::string game = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                             std::string(LN_GAME_BINARY) + "' --headless ";
+    const std::string record = game + "--seed 1 --profile-dir recorded --record run.jsonl --exec '" + script.string() +
+                               "' --screenshot recorded.png > /dev/null 2>&1";
+    const std::string replay = game + "--profile-dir replayed --replay run.jsonl --screenshot replayed.png > /dev/null 2>&1";
+    ASSERT_EQ(std::system(record.c_str()), 0);
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+
+    auto bytes = [&](const fs::path& f) {
+        std::ifstream in(dir / f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string recorded = bytes("recorded.png");
+    EXPECT_GT(recorded.size(), 1000u);
+    EXPECT_TRUE(recorded == bytes("replayed.png")) << "the replay ends on another picture";
+
+    // The profile each run left: the keys the finish writes.
+    std::ofstream(dir / "keys.txt") << "pref get Truc4\npref get Truc3Scroll\npref get Coin\npref get DM\npref get NextLevel\n";
+    auto keys = [&](const char* profile) {
+        const std::string cmd = game + "--scene LevelFrame --profile-dir " + profile + " --exec keys.txt > keys_" +
+                                profile + ".txt 2>/dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        return bytes(std::string("keys_") + profile + ".txt");
+    };
+    const std::string left = keys("recorded");
+    EXPECT_NE(left.find("\"key\":\"Truc3Scroll\",\"type\":\"int\",\"value\":3"), std::string::npos) << left;
+    EXPECT_EQ(left, keys("replayed"));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
+                         ::testing::Values(LevelCase{"Truc3", "Truc4", 3}, LevelCase{"Truc4", "Truc5", 3},
+                                           LevelCase{"Truc5", "Truc6", 3}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
+
+}  // namespace
