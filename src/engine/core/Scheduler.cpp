@@ -22,12 +22,20 @@ void Scheduler::Clear() {
         s->finished = true;
     }
     routines_.clear();
+    spare_.clear();
     invokes_.clear();
 }
 
 RoutineId Scheduler::Start(Behaviour& owner, Routine routine, NameId name) {
     if (!routine.valid() || routine.done()) return 0;
-    auto owned = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> owned;
+    if (!spare_.empty()) {
+        owned = std::move(spare_.back());
+        spare_.pop_back();
+        *owned = RoutineState{};
+    } else {
+        owned = std::make_unique<RoutineState>();
+    }
     RoutineState& s = *owned;
     s.id = nextId_++;
     s.ownerPtr = &owner;
@@ -142,7 +150,18 @@ void Scheduler::RunFixed() {
 
 void Scheduler::Compact() {
     if (!anyDead_) return;
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished && !s->running; });
+    // Finished entries are kept for the next starts, so that starting a routine in play (a
+    // soldier's attack cool-down) does not allocate its schedule entry.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->finished && !routines_[i]->running) {
+            spare_.push_back(std::move(routines_[i]));
+            continue;
+        }
+        if (kept != i) routines_[kept] = std::move(routines_[i]);
+        ++kept;
+    }
+    routines_.resize(kept);
     anyDead_ = false;
 }
 

@@ -57,6 +57,7 @@ private:
     };
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;  // finished entries, reused by Start
     std::vector<InvokeEntry> invokes_;
     std::vector<std::size_t> dueScratch_;
     RoutineId nextId_ = 1;

@@ -23,13 +23,13 @@ bool AllFinite(const std::vector<Vec2>& p) {
 }
 
 // Drops points that sit on top of their predecessor (the ring wraps around).
+// In place, so that rebuilding a collider (a soldier turning round) allocates nothing.
 void WeldRing(std::vector<Vec2>& p, float weld) {
-    std::vector<Vec2> out;
-    out.reserve(p.size());
-    for (Vec2 v : p)
-        if (out.empty() || Vec2::Distance(out.back(), v) > weld) out.push_back(v);
-    while (out.size() > 1 && Vec2::Distance(out.back(), out.front()) <= weld) out.pop_back();
-    p.swap(out);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (kept == 0 || Vec2::Distance(p[kept - 1], p[i]) > weld) p[kept++] = p[i];
+    p.resize(kept);
+    while (p.size() > 1 && Vec2::Distance(p.back(), p.front()) <= weld) p.pop_back();
 }
 
 // Drops points that lie on the line through their neighbours (straight runs and spikes), which
@@ -155,36 +155,43 @@ bool IsValidConvex(const std::vector<Vec2>& p, int maxVertices, float weld) {
     return IsConvexCcw(p) && SignedArea(p) > weld * weld;
 }
 
-bool DecomposePolygon(std::vector<Vec2> p, int maxVertices, float weld, std::vector<std::vector<Vec2>>& out,
+bool DecomposePolygon(const std::vector<Vec2>& points, int maxVertices, float weld, std::vector<std::vector<Vec2>>& out,
                       std::string& error) {
-    out.clear();
-    if (!AllFinite(p)) {
+    if (!AllFinite(points)) {
+        out.clear();
         error = "a point is not a finite number";
         return false;
     }
+    // The work is done in out's first entry, whose storage is kept from the last call: a convex
+    // outline (the usual collider) is cleaned and handed back without allocating.
+    out.resize(1);
+    std::vector<Vec2>& p = out.front();
+    p.assign(points.begin(), points.end());
     WeldRing(p, weld);
     DropCollinear(p, weld * 0.5f);
     if (p.size() < 3) {
+        out.clear();
         error = "fewer than 3 distinct corners";
         return false;
     }
     if (!IsSimple(p)) {
+        out.clear();
         error = "its edges cross each other";
         return false;
     }
     const float area = SignedArea(p);
     if (std::fabs(area) <= weld * weld) {
+        out.clear();
         error = "the polygon has no area";
         return false;
     }
     if (area < 0.0f) std::reverse(p.begin(), p.end());
-    if (p.size() <= static_cast<std::size_t>(maxVertices) && IsConvexCcw(p)) {
-        out.push_back(std::move(p));
-        return true;
-    }
+    if (p.size() <= static_cast<std::size_t>(maxVertices) && IsConvexCcw(p)) return true;
 
+    const std::vector<Vec2> outline = std::move(p);
+    out.clear();
     std::vector<std::vector<Vec2>> pieces;
-    if (!EarClip(p, pieces)) {
+    if (!EarClip(outline, pieces)) {
         error = "it could not be split into convex pieces";
         return false;
     }

@@ -36,9 +36,10 @@ struct ShapeList {
 };
 
 // A polygon in body space split into convex pieces of at most maxVertices points each, counter-
-// clockwise, every one acceptable to Box2D. False with a reason when the input is degenerate
-// (too few distinct points, no area, crossing edges, non-finite values).
-bool DecomposePolygon(std::vector<Vec2> points, int maxVertices, float weldDistance,
+// clockwise, every one acceptable to Box2D. False with a reason (and out empty) when the input is
+// degenerate (too few distinct points, no area, crossing edges, non-finite values). Reuses out's
+// storage: a convex outline allocates nothing once out has held one as large.
+bool DecomposePolygon(const std::vector<Vec2>& points, int maxVertices, float weldDistance,
                       std::vector<std::vector<Vec2>>& out, std::string& error);
 
 // True when the points form a convex polygon, counter-clockwise, with 3..maxVertices points that

@@ -1,6 +1,7 @@
 // Routines and invokes: waits on game and real time, nesting, stopping, and time scale 0.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,15 @@ public:
         StopAllRoutines();  // asked while running: it dies at its next wait
         co_await ln::NextFrame();
         log.push_back("never");
+    }
+    // A larger frame than the others, whose locals must survive its wait intact.
+    ln::Routine Carry(int v) {
+        std::array<int, 64> held{};
+        held.fill(v);
+        co_await ln::WaitForSeconds(0.05f * static_cast<float>(v % 3 + 1));
+        int sum = 0;
+        for (int x : held) sum += x;
+        log.push_back("carry" + std::to_string(v) + "=" + std::to_string(sum / 64));
     }
     void Ping() { log.push_back("ping@" + std::to_string(static_cast<int>(ln::Time::time() * 100 + 0.5f))); }
 };
@@ -129,6 +139,33 @@ TEST_F(RoutineTest, WaitUntilChecksOnceAFrame) {
     timer->flag = true;
     Frames(1);
     EXPECT_EQ(timer->log, (std::vector<std::string>{"until"}));
+}
+
+// The schedule entries and frames of finished routines are used again by later ones: each new
+// routine runs with its own locals, waits and name, and an old id stays finished.
+TEST_F(RoutineTest, RoutinesStartedAfterOthersEndedRunOnTheirOwn) {
+    timer->flag = true;
+    timer->StartRoutine(timer->Until());
+    std::vector<ln::RoutineId> first;
+    for (int v = 1; v <= 6; ++v) first.push_back(timer->StartRoutine(timer->Carry(v)));
+    Seconds(0.3);
+    for (int v = 1; v <= 6; ++v) EXPECT_TRUE(Logged("carry" + std::to_string(v) + "=" + std::to_string(v))) << v;
+    EXPECT_EQ(engine().scheduler().RunningCount(), 0u);
+
+    timer->log.clear();
+    timer->flag = false;
+    timer->StartRoutine("Scaled", 0.2f);
+    for (int v = 7; v <= 12; ++v) timer->StartRoutine(timer->Carry(v));
+    for (ln::RoutineId id : first) EXPECT_FALSE(engine().scheduler().IsRunning(id));
+    EXPECT_EQ(engine().scheduler().RunningCount(), 7u);
+    Seconds(0.1);
+    EXPECT_FALSE(Logged("carry8=8")) << "waits 0.15 s";
+    EXPECT_TRUE(Logged("carry9=9"));
+    timer->StopRoutine("Scaled");
+    Seconds(0.3);
+    for (int v = 7; v <= 12; ++v) EXPECT_TRUE(Logged("carry" + std::to_string(v) + "=" + std::to_string(v))) << v;
+    for (const std::string& line : timer->log) EXPECT_NE(line.rfind("scaled-done", 0), 0u) << "stopped by name before it was due";
+    EXPECT_EQ(engine().scheduler().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutinesDieWithDeactivationButNotWithDisable) {

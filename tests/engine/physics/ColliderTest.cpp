@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/core/DebugDraw.h"
@@ -181,6 +182,48 @@ TEST_F(ColliderTest, ShapesFollowScaleAndChildOffsetsWhenTheyChange) {
     Step(10);
     EXPECT_NEAR(armCol->bounds().center.x, 13.2f, 1e-3f);
     EXPECT_NEAR(armCol->bounds().size.x, 1.0f, 1e-3f);
+}
+
+// Outlines are cleaned and split in buffers kept from one collider to the next: each collider
+// built after another, and each rebuild, gets its own shape and nothing of the one before.
+TEST_F(ColliderTest, OutlinesBuiltOneAfterAnotherKeepTheirOwnShapes) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        bool inWorld;
+        Vec2 inside, outside;
+    };
+    const std::vector<Case> cases{
+        {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, true, {0.5f, 1.5f}, {1.5f, 1.5f}},
+        // Clockwise, with a doubled corner and a point on an edge: welded, straightened, turned.
+        {"Tri", {{0, 0}, {0, 2}, {0, 2}, {1, 1}, {2, 0}}, true, {0.4f, 0.4f}, {1.5f, 1.5f}},
+        {"Bowtie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, false, {}, {}},
+        {"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true, {0.9f, 0.9f}, {1.5f, 0.5f}},
+    };
+    std::vector<ln::PolygonCollider2D*> built;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        ln::GameObject* go = ln::GameObject::Create(cases[i].name);
+        go->transform().SetPosition(ln::Vec2{static_cast<float>(i) * 10.0f, 0.0f});
+        auto* poly = go->AddComponent<ln::PolygonCollider2D>();
+        poly->SetPoints(cases[i].points);
+        built.push_back(poly);
+    }
+    Step(1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Vec2 at{static_cast<float>(i) * 10.0f, 0.0f};
+        ASSERT_EQ(built[i]->isInWorld(), cases[i].inWorld);
+        if (!cases[i].inWorld) continue;
+        EXPECT_TRUE(built[i]->OverlapPoint(at + cases[i].inside));
+        EXPECT_FALSE(built[i]->OverlapPoint(at + cases[i].outside));
+    }
+    // Mirroring the L rebuilds it after the others: its notch is now on the left.
+    built[0]->transform().SetLocalScale({-1, 1, 1});
+    Step(1);
+    EXPECT_TRUE(built[0]->OverlapPoint({-0.5f, 1.5f}));
+    EXPECT_FALSE(built[0]->OverlapPoint({-1.5f, 1.5f}));
+    EXPECT_TRUE(built[0]->OverlapPoint({-1.5f, 0.5f}));
+    EXPECT_TRUE(built[3]->OverlapPoint({30.9f, 0.9f}));
 }
 
 TEST_F(ColliderTest, ReparentingMovesAColliderToTheBodyAboveIt) {

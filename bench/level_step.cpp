@@ -1,0 +1,523 @@
+// A level of the game in play, as the headless game runs it: the engine's and the game's types,
+// the shipped assets, an in-memory profile, the null audio backend, the input, UI and rewarded
+// video systems and a headless renderer that draws nothing.
+//
+//   BM_LevelStep/STAND      one fixed step of game time (0.02 s: one physics tick with every
+//                           FixedUpdate, the contact and trigger callbacks, then the frame's Update,
+//                           routines, animators, tweens and LateUpdate; no drawing) with the ninja
+//                           standing shielded at STAND, so that the soldiers around him wake, the one
+//                           beside him spots him and comes for him, and his swings strike sparks
+//                           instead of killing the ninja; "start" is where the level starts him, then
+//                           one stand beside each soldier ("LinhGacKG@26");
+//   BM_RawPhysicsStep/STAND the same world copied body by body and fixture by fixture into a bare
+//                           Box2D world (same shapes, materials, masses, sleep states and layer
+//                           matrix), stepped with the same settings while every moving body is driven
+//                           along the path it took in the level (recorded from the level's own steps),
+//                           so the physics work matches; "level_to_raw" is the level step's cost over
+//                           the raw step's, measured in the same run;
+//   BM_LevelFirstLoad       loading the level to its first frame from nothing cached (map, tileset,
+//                           prefabs and atlases read and parsed), and
+//   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu).
+//
+// Heap allocations per step are counted once the level has settled (the target is none; Box2D's
+// own pools are not counted). The null audio backend keeps a record of every cue it is asked to
+// play, which a device backend does not; "audio_records_per_step" shows how many of the counted
+// allocations can come from it.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Type.h"
+#include "engine/data/Assets.h"
+#include "engine/data/LevelLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/RewardedVideo.h"
+#include "engine/ui/EventSystem.h"
+#include "game/GameTypes.h"
+#include "game/enemies/LinhCauGai.h"
+#include "game/enemies/Soldier.h"
+#include "game/player/NinjaMovementScript.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+// The level measured.
+constexpr const char* kLevel = "Truc5";
+
+constexpr double kStep = ln::TimeState::kFixedDelta;
+constexpr int kSettleSteps = 150;    // the fade-in ends and the ninja gets control
+constexpr int kWarmupSteps = 500;    // soldiers spot the ninja, close in and swing; pools fill
+constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by the raw world
+// A soldier pressing on the ninja shoves him along a little each swing until he is out of the
+// soldier's patrol and the fight ends; he is put back on his spot this often (untimed, and the
+// allocations of putting him back are not counted).
+constexpr int kReplaceEvery = 500;
+
+// ---- the game, set up as the headless program sets it up ----
+
+void SetUpGame(ln::Engine& engine) {
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    ln::RegisterEngineTypes();
+    game::RegisterGameTypes();
+    ln::Prefs::Use(ln::PrefsStore::InMemory());
+    ln::Audio::Init(ln::Audio::Backend::Null);
+    ln::Audio::ClearRecords();
+    ln::AppInfo::SetVersion(LN_VERSION);
+    ln::Random::InitState(12345);
+    ln::LevelLoader::RegisterSceneProvider();
+    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
+    engine.System<ln::InputSystem>();
+    engine.System<ln::EventSystem>();
+    engine.System<ln::RewardedVideoSystem>();
+    std::string err;
+    engine.System<ln::Renderer>().OpenHeadless(1280, 720, &err);
+}
+
+// Writes a registered field, as the console's `set PATH COMP.FIELD JSON` does.
+bool SetField(ln::GameObject& go, const std::string& component, const std::string& field, const nlohmann::json& value,
+              std::string& err) {
+    for (const auto& c : go.components())
+        for (const ln::TypeInfo* t = &c->GetType(); t; t = t->base())
+            if (t->name() == component) {
+                const ln::FieldInfo* f = c->GetType().FindField(field);
+                if (!f) {
+                    err = component + " has no field '" + field + "'";
+                    return false;
+                }
+                ln::FieldContext ctx;
+                return f->set(*c, value, ctx, err);
+            }
+    err = "object '" + go.name + "' has no component '" + component + "'";
+    return false;
+}
+
+struct SoldierCount {
+    int all = 0;
+    int awake = 0;     // inside the activation window
+    int chasing = 0;   // spotted the ninja or swinging at him (a minion comes for him whenever awake)
+};
+
+SoldierCount CountSoldiers() {
+    SoldierCount n;
+    for (game::Soldier* s : ln::GameObject::FindObjectsOfType<game::Soldier>(true)) {
+        if (s->EnemyDead) continue;
+        ++n.all;
+        if (s->active) ++n.awake;
+        if (s->canSeePlayer || s->attacking || (s->active && dynamic_cast<game::LinhCauGai*>(s))) ++n.chasing;
+    }
+    return n;
+}
+
+// The living soldiers of the level, left to right.
+std::vector<game::Soldier*> SoldiersByX() {
+    std::vector<game::Soldier*> soldiers;
+    for (game::Soldier* s : ln::GameObject::FindObjectsOfType<game::Soldier>(true))
+        if (!s->EnemyDead) soldiers.push_back(s);
+    std::stable_sort(soldiers.begin(), soldiers.end(), [](game::Soldier* a, game::Soldier* b) {
+        return a->transform().position().x < b->transform().position().x;
+    });
+    return soldiers;
+}
+
+b2World* EngineWorld() {
+    for (ln::Rigidbody2D* rb : ln::GameObject::FindObjectsOfType<ln::Rigidbody2D>(false))
+        if (b2Body* b = ln::PhysicsWorld::Get().BodyOf(*rb)) return b->GetWorld();
+    return nullptr;
+}
+
+// ---- the raw copy of the engine's Box2D world ----
+
+// The engine's layer matrix as a table over classes of fixtures: fixtures whose answers from the
+// engine's own contact filter agree against every fixture of the world share a class (in the
+// level these are the layers), and a raw fixture carries its class in its user data.
+class CopiedFilter final : public b2ContactFilter {
+public:
+    std::vector<std::vector<bool>> meets;  // [class][class]
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return meets[a->GetUserData().pointer][b->GetUserData().pointer];
+    }
+};
+
+// The class of every fixture of the engine world, in body and fixture order.
+std::vector<std::size_t> FixtureClasses(b2World& src, CopiedFilter& filter) {
+    b2ContactFilter& engine = *src.GetContactManager().m_contactFilter;
+    std::vector<b2Fixture*> all;
+    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) all.push_back(f);
+    std::vector<std::vector<bool>> rows(all.size(), std::vector<bool>(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = 0; j < all.size(); ++j) rows[i][j] = engine.ShouldCollide(all[i], all[j]);
+    std::vector<std::size_t> classOf(all.size()), reps;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        std::size_t c = 0;
+        while (c < reps.size() && rows[reps[c]] != rows[i]) ++c;
+        if (c == reps.size()) reps.push_back(i);
+        classOf[i] = c;
+    }
+    filter.meets.assign(reps.size(), std::vector<bool>(reps.size()));
+    for (std::size_t a = 0; a < reps.size(); ++a)
+        for (std::size_t b = 0; b < reps.size(); ++b) filter.meets[a][b] = rows[reps[a]][reps[b]];
+    return classOf;
+}
+
+struct BodyState {
+    b2Vec2 position;
+    float angle = 0.0f;
+    b2Vec2 velocity;
+    float angularVelocity = 0.0f;
+    bool awake = false;
+};
+
+struct RawWorld {
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<CopiedFilter> filter;
+    std::vector<b2Body*> engineBodies;  // in the engine world's body order
+    std::vector<b2Body*> bodies;        // the copies, same order
+    std::vector<std::vector<BodyState>> path;  // per recorded step, per body: after the step
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    int fixtures = 0;
+    std::size_t cursor = 0;
+    std::size_t fixtureClasses() const { return filter ? filter->meets.size() : 0; }
+};
+
+BodyState StateOf(const b2Body* b) {
+    return {b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(), b->GetAngularVelocity(), b->IsAwake()};
+}
+
+void CopyWorld(b2World& src, RawWorld& raw) {
+    raw.world = std::make_unique<b2World>(src.GetGravity());
+    raw.world->SetAllowSleeping(src.GetAllowSleeping());
+    raw.world->SetWarmStarting(src.GetWarmStarting());
+    raw.world->SetContinuousPhysics(src.GetContinuousPhysics());
+    raw.world->SetSubStepping(src.GetSubStepping());
+    raw.filter = std::make_unique<CopiedFilter>();
+    const std::vector<std::size_t> classes = FixtureClasses(src, *raw.filter);
+    raw.world->SetContactFilter(raw.filter.get());
+    const ln::PhysicsSettings& s = ln::PhysicsWorld::Get().settings();
+    raw.velocityIterations = s.velocityIterations;
+    raw.positionIterations = s.positionIterations;
+    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.allowSleep = b->IsSleepingAllowed();
+        def.awake = b->IsAwake();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.enabled = b->IsEnabled();
+        def.gravityScale = b->GetGravityScale();
+        b2Body* copy = raw.world->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();  // Box2D clones it
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.restitutionThreshold = f->GetRestitutionThreshold();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            fd.userData.pointer = classes[static_cast<std::size_t>(raw.fixtures)];
+            copy->CreateFixture(&fd);
+            ++raw.fixtures;
+        }
+        if (b->GetType() == b2_dynamicBody) {
+            b2MassData mass;
+            b->GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+        copy->SetAwake(b->IsAwake());
+        raw.engineBodies.push_back(b);
+        raw.bodies.push_back(copy);
+    }
+}
+
+bool SameBodies(b2World& src, const RawWorld& raw) {
+    if (src.GetBodyCount() != static_cast<int>(raw.engineBodies.size())) return false;
+    std::size_t i = 0;
+    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext(), ++i)
+        if (raw.engineBodies[i] != b) return false;
+    return true;
+}
+
+// One raw step: every moving body starts where the level had it before this step (put back there
+// when the raw world drifted, as the game's scripts place soldiers every tick) with the velocity
+// that carries it to where the level had it after the step; then Box2D steps.
+void RawStep(RawWorld& raw) {
+    const std::size_t n = raw.path.size();
+    const std::vector<BodyState>& before = raw.path[(raw.cursor + n - 1) % n];
+    const std::vector<BodyState>& after = raw.path[raw.cursor];
+    raw.cursor = (raw.cursor + 1) % n;
+    const b2Vec2 g = raw.world->GetGravity();
+    for (std::size_t i = 0; i < raw.bodies.size(); ++i) {
+        b2Body* b = raw.bodies[i];
+        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        const BodyState& from = before[i];
+        const BodyState& to = after[i];
+        if (!to.awake) {
+            if (b->IsAwake()) b->SetAwake(false);
+            continue;
+        }
+        const b2Vec2 d = b->GetPosition() - from.position;
+        if (d.LengthSquared() > 1e-6f || std::fabs(b->GetAngle() - from.angle) > 1e-3f) b->SetTransform(from.position, from.angle);
+        b2Vec2 v = to.velocity;
+        if (b->GetType() == b2_dynamicBody) v -= static_cast<float>(kStep) * b->GetGravityScale() * g;
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(to.angularVelocity);
+        b->SetAwake(true);
+    }
+    raw.world->Step(static_cast<float>(kStep), raw.velocityIterations, raw.positionIterations);
+}
+
+// ---- the level in play, one stand at a time ----
+//
+// A soldier chases the ninja only while the ninja is between his outer markers, and the levels
+// give each soldier a patrol of his own, so one spot wakes the soldiers within the activation
+// window but sets only the nearest on the ninja. Each stand puts the ninja beside one soldier
+// (stand -1 leaves him where the level starts him); together the stands have every soldier of
+// the level spotting and chasing him.
+
+struct Play {
+    int stand = -2;
+    ln::Ref<ln::GameObject> ninja;
+    nlohmann::json spot;  // where the ninja stands (world position), null: where the level put him
+    std::vector<game::Soldier*> soldiers;  // as the level places them, left to right
+    std::vector<ln::Vec3> placed;          // where it places them
+    std::unique_ptr<ln::Engine> engine;
+    RawWorld raw;  // declared after the engine: destroyed first
+    std::string error;
+    double levelNsPerStep = 0.0;
+    bool ready = false;
+};
+
+std::unique_ptr<Play> g_play;
+
+// Loads the level and lets the fade-in end.
+bool StartLevel(Play& p) {
+    p.engine = std::make_unique<ln::Engine>();
+    SetUpGame(*p.engine);
+    if (!ln::SceneManager::LoadSceneNow(kLevel, &p.error)) return false;
+    p.soldiers = SoldiersByX();
+    std::vector<ln::Vec3> placed;
+    for (game::Soldier* s : p.soldiers) placed.push_back(s->transform().position());
+    p.placed = std::move(placed);
+    for (int i = 0; i < kSettleSteps; ++i) p.engine->Frame(kStep);
+    return true;
+}
+
+// The names of the stands: "start", then "<soldier class>@<x>" for each soldier.
+std::vector<std::string> StandNames() {
+    Play probe;
+    std::vector<std::string> names{"start"};
+    if (!StartLevel(probe)) return names;
+    for (std::size_t i = 0; i < probe.soldiers.size(); ++i)
+        names.push_back(probe.soldiers[i]->GetType().name() + "@" + std::to_string(static_cast<int>(std::lround(probe.placed[i].x))));
+    return names;
+}
+
+// The level played at a stand, built on first use (one engine at a time: a new stand or a load
+// benchmark ends the last one).
+Play& ThePlay(int stand) {
+    if (g_play && g_play->stand == stand) return *g_play;
+    g_play.reset();
+    g_play = std::make_unique<Play>();
+    Play& p = *g_play;
+    p.stand = stand;
+    if (!StartLevel(p)) return p;
+
+    ln::GameObject* ninja = ln::GameObject::FindWithTag("Player");
+    if (!ninja) {
+        p.error = std::string(kLevel) + " has no object tagged \"Player\"";
+        return p;
+    }
+    p.ninja = ninja;
+    if (stand >= 0) {
+        if (static_cast<std::size_t>(stand) >= p.soldiers.size()) {
+            p.error = "no soldier for this stand";
+            return p;
+        }
+        // Two units to the right of where the level places the soldier (inside his patrol),
+        // dropped from a little above his feet.
+        const ln::Vec3 at = p.placed[static_cast<std::size_t>(stand)];
+        p.spot = {at.x + 2.0f, at.y + 1.0f, ninja->transform().position().z};
+        if (!SetField(*ninja, "Transform", "position", p.spot, p.error)) return p;
+    }
+    // A shield that does not run out (it lasts while the game time is below tgbv): swings strike
+    // sparks off him instead of killing him, so the fight goes on.
+    if (!SetField(*ninja, "NinjaMovementScript", "tgbv", 1.0e9, p.error)) return p;
+    for (int i = 0; i < kWarmupSteps; ++i) p.engine->Frame(kStep);
+
+    b2World* world = EngineWorld();
+    if (!world) {
+        p.error = std::string(kLevel) + " has no body in the physics world";
+        return p;
+    }
+    // Record the path of every body over the next steps; a body made or removed meanwhile
+    // restarts the recording (a few times at most).
+    for (int attempt = 0; attempt < 4 && !p.ready; ++attempt) {
+        p.raw = RawWorld{};
+        CopyWorld(*world, p.raw);
+        p.raw.path.push_back({});
+        for (b2Body* b : p.raw.engineBodies) p.raw.path.back().push_back(StateOf(b));
+        bool same = true;
+        for (int i = 0; i < kRecordedSteps && same; ++i) {
+            p.engine->Frame(kStep);
+            same = SameBodies(*world, p.raw);
+            if (!same) break;
+            std::vector<BodyState> states;
+            states.reserve(p.raw.engineBodies.size());
+            for (b2Body* b : p.raw.engineBodies) states.push_back(StateOf(b));
+            p.raw.path.push_back(std::move(states));
+        }
+        p.ready = same;
+    }
+    if (!p.ready) p.error = "bodies kept being made or removed while the level's steps were recorded";
+    // The copy starts from the recording's first state; the cursor walks the recorded steps.
+    p.raw.cursor = 1;
+    return p;
+}
+
+void LevelStep(benchmark::State& state, int stand) {
+    Play& p = ThePlay(stand);
+    if (!p.ready) {
+        state.SkipWithError(p.error.c_str());
+        return;
+    }
+    const std::size_t records = ln::Audio::records().size();
+    std::uint64_t uncounted = 0;
+    std::chrono::steady_clock::duration untimed{};
+    const std::uint64_t before = lnbench::AllocationCount();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        p.engine->Frame(kStep);  // exactly one physics tick and one frame of logic
+        if (++steps % kReplaceEvery == 0 && !p.spot.is_null() && p.ninja) {
+            state.PauseTiming();
+            const auto u0 = std::chrono::steady_clock::now();
+            const std::uint64_t a0 = lnbench::AllocationCount();
+            std::string err;
+            SetField(*p.ninja, "Transform", "position", p.spot, err);
+            uncounted += lnbench::AllocationCount() - a0;
+            untimed += std::chrono::steady_clock::now() - u0;
+            state.ResumeTiming();
+        }
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    const std::uint64_t allocs = lnbench::AllocationCount() - before - uncounted;
+    p.levelNsPerStep = std::chrono::duration<double, std::nano>(t1 - t0 - untimed).count() / static_cast<double>(steps);
+    const SoldierCount now = CountSoldiers();
+    state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(steps);
+    state.counters["audio_records_per_step"] =
+        static_cast<double>(ln::Audio::records().size() - std::min(records, ln::Audio::records().size())) / static_cast<double>(steps);
+    state.counters["soldiers"] = now.all;
+    state.counters["soldiers_awake"] = now.awake;
+    state.counters["soldiers_chasing"] = now.chasing;
+    state.counters["behaviours"] = static_cast<double>(p.engine->behaviourCount());
+    state.counters["bodies"] = static_cast<double>(p.raw.bodies.size());
+    state.counters["fixtures"] = p.raw.fixtures;
+}
+
+void RawPhysicsStep(benchmark::State& state, int stand) {
+    Play& p = ThePlay(stand);
+    if (!p.ready) {
+        state.SkipWithError(p.error.c_str());
+        return;
+    }
+    RawWorld& raw = p.raw;
+    for (std::size_t i = 0; i < raw.path.size(); ++i) RawStep(raw);  // one lap to settle the contacts
+    const std::uint64_t before = lnbench::AllocationCount();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        RawStep(raw);
+        ++steps;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    const double ns = std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(steps);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(lnbench::AllocationCount() - before) / static_cast<double>(steps);
+    state.counters["contacts"] = raw.world->GetContactCount();
+    state.counters["fixture_classes"] = static_cast<double>(raw.fixtureClasses());
+    if (p.levelNsPerStep > 0.0 && ns > 0.0) state.counters["level_to_raw"] = p.levelNsPerStep / ns;
+}
+
+// ---- loading the level to its first frame ----
+
+void LoadToFirstFrame(benchmark::State& state, bool cold) {
+    g_play.reset();
+    ln::Engine engine;
+    SetUpGame(engine);
+    ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
+    std::string err;
+    if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    engine.Frame(kStep);
+    std::uint64_t allocs = 0;
+    std::int64_t loads = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            ln::SceneManager::LoadSceneNow("Empty");
+            ln::Assets::Clear();
+            state.ResumeTiming();
+        }
+        const std::uint64_t before = lnbench::AllocationCount();
+        ln::SceneManager::LoadSceneNow(kLevel);
+        engine.Frame(1.0 / 60.0);
+        allocs += lnbench::AllocationCount() - before;
+        ++loads;
+    }
+    state.counters["allocs_per_load"] = static_cast<double>(allocs) / static_cast<double>(loads);
+    state.counters["objects"] = static_cast<double>(ln::SceneManager::GetActiveScene().objectCount());
+}
+
+void BM_LevelFirstLoad(benchmark::State& state) { LoadToFirstFrame(state, true); }
+void BM_LevelReload(benchmark::State& state) { LoadToFirstFrame(state, false); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Each stand's level step, then the raw step of the same world, in that order.
+    const std::vector<std::string> stands = StandNames();
+    for (std::size_t i = 0; i < stands.size(); ++i) {
+        const int stand = static_cast<int>(i) - 1;
+        benchmark::RegisterBenchmark(("BM_LevelStep/" + stands[i]).c_str(), LevelStep, stand)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + stands[i]).c_str(), RawPhysicsStep, stand)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("BM_LevelFirstLoad", BM_LevelFirstLoad)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LevelReload", BM_LevelReload)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    g_play.reset();
+    benchmark::Shutdown();
+    return 0;
+}
