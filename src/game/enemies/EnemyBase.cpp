@@ -1,6 +1,5 @@
 #include "game/enemies/EnemyBase.h"
 
-#include "game/core/MainEventsLog.h"
 #include "game/enemies/SoldierFields.h"
 
 namespace game {
@@ -24,50 +23,14 @@ void EnemyBase::Describe(ln::TypeBuilder<EnemyBase>& t) {
 
 EnemyBase::~EnemyBase() = default;
 
-void EnemyBase::Start() {
-    FindLevelObjects(true);
-    target = boderInL;
-    RecordSpriteScale();
-}
+void EnemyBase::Attack() { ChaseNinjaWithCue(); }
 
-void EnemyBase::FixedUpdate() {
-    if (!ActivationWindow()) return;
-    ZeroVelocity();
-    if (EnemyDead) return;
-    MarkerTick();
-}
-
-void EnemyBase::Attack() {
-    target = player;
-    if (speak) {
-        if (MainEventsLog* run = mainEvent.get()) run->EnemyXienKG();
-        speak = false;
-    }
-    ChaseAndSwing();
-}
-
-void EnemyBase::AnimEventAttack() {
-    const ln::RaycastHit2D hit = Ray(attackDistance);
-    if (MainEventsLog* run = mainEvent.get()) run->EnemyChem();
-    Strike(hit);
-}
+void EnemyBase::AnimEventAttack() { SpearStrike(); }
 
 void EnemyBase::Hit(ln::Vec2) {
     if (HitSurvived(*this, true)) ReversePatrol();
 }
 
-void EnemyBase::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void EnemyBase::DashOver() { Killed(*this, true); }
-
-void EnemyBase::Exp() { Killed(*this, true); }
-
-void EnemyBase::iDied() {
-    ReportKill();
-    SetAnimTrigger("Die");
-    SetGravityScale(0.0f);
-    DisableOwnColliders();
-    RemoveCorpseLater();
-}
+void EnemyBase::iDied() { DieInPlace(); }
 
 }  // namespace game

@@ -15,23 +15,20 @@ class EnemyBase : public MarkerSoldier {
     LN_TYPE(EnemyBase, MarkerSoldier)
 
 public:
-    // ---- overridable operations, in their slot order ----
+    // ---- overridable operations ----
     // The attack step: chase-and-swing, with the first-sight cue EnemyXienKG.
     virtual void Attack();
     // The death: kill report, "Die", the corpse stays where it stood and is removed 3 s later.
     // Not guarded by EnemyDead: only the entry points call it, behind that flag.
-    virtual void iDied();
+    void iDied() override;
     virtual void Hit(ln::Vec2 p);
-    virtual void Hit2(ln::Vec2 p);
-    virtual void DashOver();
+    // Hit2, DashOver (both overridable) and Exp are the family's (Soldier).
 
     // ---- fixed operations ----
-    void Exp();
-    // The strike frame of the attack animation.
+    // The strike frame of the attack animation: the spear strike.
     void AnimEventAttack();
 
-    void Start() override;
-    void FixedUpdate() override;
+    // Set-up and tick are the marker soldier's.
 
 protected:
     ~EnemyBase() override = 0;

@@ -22,40 +22,15 @@ void LinhCamKiem::Describe(ln::TypeBuilder<LinhCamKiem>& t) {
         .Routine("AttackCoolDown", &LinhCamKiem::AttackCoolDown);
 }
 
-void LinhCamKiem::Start() {
-    FindLevelObjects(true);
-    target = boderInL;
-    RecordSpriteScale();
-}
+void LinhCamKiem::DiXien() { ChaseNinja(); }
 
-void LinhCamKiem::FixedUpdate() {
-    if (!ActivationWindow()) return;
-    ZeroVelocity();
-    if (EnemyDead) return;
-    MarkerTick();
-}
-
-void LinhCamKiem::DiXien() {
-    target = player;
-    ChaseAndSwing();
-}
-
-void LinhCamKiem::Chem() {
-    if (MainEventsLog* run = mainEvent.get()) run->EnemyChemK();
-    Strike(Ray(attackDistance));
-}
+void LinhCamKiem::Chem() { SwordStrike(); }
 
 void LinhCamKiem::Hit(ln::Vec2) {
     if (!HitSurvived(*this, true)) return;
     if (MainEventsLog* run = mainEvent.get()) run->EnemiesGoBack1();
     ReversePatrol();
 }
-
-void LinhCamKiem::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void LinhCamKiem::DashOver() { Killed(*this, true); }
-
-void LinhCamKiem::Exp() { Killed(*this, true); }
 
 void LinhCamKiem::iDied() {
     if (dropItem) ReportKill();

@@ -67,10 +67,7 @@ void LinhCauGai::FixedUpdate() {
     if (IsPlayer(Ray(attackDistance - 0.5f))) StartAttack();
 }
 
-void LinhCauGai::Attack() {
-    if (MainEventsLog* run = mainEvent.get()) run->EnemyChemK();
-    Strike(Ray(attackDistance));
-}
+void LinhCauGai::Attack() { SwordStrike(); }
 
 void LinhCauGai::SetSpeed(float sp) {
     speed = sp;
@@ -81,12 +78,6 @@ void LinhCauGai::Hit(ln::Vec2) {
     if (!HitSurvived(*this, true)) return;
     if (MainEventsLog* run = mainEvent.get()) run->EnemiesGoBack1();
 }
-
-void LinhCauGai::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void LinhCauGai::DashOver() { Killed(*this, true); }
-
-void LinhCauGai::Exp() { Killed(*this, true); }
 
 void LinhCauGai::iDied() {
     if (dropItem) ReportKill();

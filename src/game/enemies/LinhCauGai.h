@@ -36,12 +36,9 @@ public:
     // Sets speed and speedFollow (the tutorial slows its minions down).
     void SetSpeed(float sp);
 
-    // Damage entry points (see EnemyBase).
+    // Damage entry points (see EnemyBase); Hit2, DashOver and Exp are the family's (Soldier).
     void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
-    void iDied();
+    void iDied() override;
 
 protected:
     void BeforeSleep() override { ZeroVelocity(); }

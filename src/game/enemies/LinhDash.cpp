@@ -41,10 +41,7 @@ void LinhDash::FixedUpdate() {
     DiTuan();
 }
 
-void LinhDash::DiXien() {
-    target = player;
-    ChaseAndSwing();
-}
+void LinhDash::DiXien() { ChaseNinja(); }
 
 void LinhDash::Chem() { Strike(Ray(attackDistance)); }
 
@@ -52,18 +49,6 @@ void LinhDash::Hit(ln::Vec2) {
     if (HitSurvived(*this, false)) ReversePatrol();
 }
 
-void LinhDash::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void LinhDash::DashOver() { Killed(*this, true); }
-
-void LinhDash::Exp() { Killed(*this, true); }
-
-void LinhDash::iDied() {
-    ReportKill();
-    SetAnimTrigger("Die");
-    SetGravityScale(0.0f);
-    DisableOwnColliders();
-    RemoveCorpseLater();
-}
+void LinhDash::iDied() { DieInPlace(); }
 
 }  // namespace game

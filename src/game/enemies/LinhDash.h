@@ -20,12 +20,9 @@ public:
     // The strike frame.
     void Chem();
 
-    // Damage entry points (see EnemyBase).
+    // Damage entry points (see EnemyBase); Hit2, DashOver and Exp are the family's (Soldier).
     void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
-    void iDied();
+    void iDied() override;
 
 protected:
     void AttackStep() override { DiXien(); }

@@ -11,20 +11,16 @@ class LinhGacKG : public MarkerSoldier {
     LN_TYPE(LinhGacKG, MarkerSoldier)
 
 public:
-    void Start() override;
-    void FixedUpdate() override;
+    // Set-up and tick are the marker soldier's.
 
     // The attack step: chase-and-swing.
     void DiXien();
     // The strike frame.
     void Xien();
 
-    // Damage entry points (see EnemyBase).
+    // Damage entry points (see EnemyBase); Hit2, DashOver and Exp are the family's (Soldier).
     void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
-    void iDied();
+    void iDied() override;
 
 protected:
     void AttackStep() override { DiXien(); }

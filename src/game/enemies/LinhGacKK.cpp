@@ -20,19 +20,6 @@ void LinhGacKK::Describe(ln::TypeBuilder<LinhGacKK>& t) {
         .Message("Exp", &LinhGacKK::Exp);
 }
 
-void LinhGacKK::Start() {
-    FindLevelObjects(true);
-    target = boderInL;
-    RecordSpriteScale();
-}
-
-void LinhGacKK::FixedUpdate() {
-    if (!ActivationWindow()) return;
-    ZeroVelocity();
-    if (EnemyDead) return;
-    MarkerTick();
-}
-
 void LinhGacKK::DiXien() {
     if (speak) {
         if (MainEventsLog* run = mainEvent.get()) run->EnemyXienKK();
@@ -45,18 +32,6 @@ void LinhGacKK::Hit(ln::Vec2) {
     if (HitSurvived(*this, true)) TurnToNinjaSide(false);
 }
 
-void LinhGacKK::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void LinhGacKK::DashOver() { Killed(*this, true); }
-
-void LinhGacKK::Exp() { Killed(*this, true); }
-
-void LinhGacKK::iDied() {
-    ReportKill();
-    SetAnimTrigger("Die");
-    SetGravityScale(0.0f);
-    DisableOwnColliders();
-    RemoveCorpseLater();
-}
+void LinhGacKK::iDied() { DieInPlace(); }
 
 }  // namespace game

@@ -12,18 +12,14 @@ class LinhGacKK : public MarkerSoldier {
     LN_TYPE(LinhGacKK, MarkerSoldier)
 
 public:
-    void Start() override;
-    void FixedUpdate() override;
+    // Set-up and tick are the marker soldier's.
 
     // The attack step: charge-through.
     void DiXien();
 
-    // Damage entry points (see EnemyBase).
+    // Damage entry points (see EnemyBase); Hit2, DashOver and Exp are the family's (Soldier).
     void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
-    void iDied();
+    void iDied() override;
 
 protected:
     void AttackStep() override { DiXien(); }

@@ -94,12 +94,6 @@ void LinhGai::Hit(ln::Vec2) {
     TurnToNinjaSide(canSeePlayer);
 }
 
-void LinhGai::Hit2(ln::Vec2) { Killed(*this, false); }
-
-void LinhGai::DashOver() { Killed(*this, true); }
-
-void LinhGai::Exp() { Killed(*this, true); }
-
 void LinhGai::iDied() {
     ReportKillNoRw();
     SetAnimBool("Died", true);

@@ -4,6 +4,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
 
 namespace game {
@@ -13,6 +14,19 @@ LN_DEFINE_TYPE(MarkerSoldier)
 void MarkerSoldier::Describe(ln::TypeBuilder<MarkerSoldier>&) {}
 
 MarkerSoldier::~MarkerSoldier() = default;
+
+void MarkerSoldier::Start() {
+    FindLevelObjects(true);
+    target = boderInL;
+    RecordSpriteScale();
+}
+
+void MarkerSoldier::FixedUpdate() {
+    if (!ActivationWindow()) return;
+    ZeroVelocity();
+    if (EnemyDead) return;
+    MarkerTick();
+}
 
 void MarkerSoldier::DiTuan() {
     ln::Transform* goal = target.get();
@@ -99,6 +113,26 @@ void MarkerSoldier::ChaseAndSwing() {
     MoveToward({ninja->position().x, own.y, own.z}, speedFollow);
     FaceToward(ninja->position().x);
     if (IsPlayer(Ray(attackDistance - kSwingReach))) StartAttack();
+}
+
+void MarkerSoldier::ChaseNinja() {
+    target = player;
+    ChaseAndSwing();
+}
+
+void MarkerSoldier::ChaseNinjaWithCue() {
+    target = player;
+    if (speak) {
+        if (MainEventsLog* run = mainEvent.get()) run->EnemyXienKG();
+        speak = false;
+    }
+    ChaseAndSwing();
+}
+
+void MarkerSoldier::SpearStrike() {
+    const ln::RaycastHit2D hit = Ray(attackDistance);
+    if (MainEventsLog* run = mainEvent.get()) run->EnemyChem();
+    Strike(hit);
 }
 
 void MarkerSoldier::ChargeThrough() {

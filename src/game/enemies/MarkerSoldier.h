@@ -1,7 +1,8 @@
 // The soldiers that guard a stretch between four markers (every member of the family but the
 // flying minion): the zone and height test, the sighting ray and line of sight, the patrol
-// (DiTuan), the marker soldier's physics tick from the disguise test on, and the two attack
-// steps the family shares (chase-and-swing and charge-through).
+// (DiTuan), the set-up and physics tick most of them share, the marker soldier's tick from the
+// disguise test on, the attack steps the family shares (chase-and-swing, with or without the
+// first-sight cue, and charge-through) and the spear strike frame.
 //
 // Markers: the soldier walks between the x positions of boderInL and boderInR; the ninja is in
 // its zone only while his x lies strictly between boderOutL and boderOutR and his y is below 30;
@@ -29,6 +30,13 @@ public:
     // face the target.
     void DiTuan();
 
+    // The set-up: the ninja, the level run and its crit; the patrol starts toward boderInL; the
+    // sprite's scale is recorded, facing right.
+    void Start() override;
+    // The tick: the activation window, the velocity zeroed, nothing more when dead, then the
+    // marker soldier's tick.
+    void FixedUpdate() override;
+
 protected:
     ~MarkerSoldier() override = 0;
 
@@ -54,6 +62,13 @@ protected:
     // Chase-and-swing after the first step (target and cue): run toward the ninja's x at
     // speedFollow, face him, and swing when the ninja is within attackDistance - 0.5.
     void ChaseAndSwing();
+    // The chase-and-swing attack step whole: the ninja becomes the target, then chase-and-swing.
+    void ChaseNinja();
+    // The same with the first-sight cue EnemyXienKG before the chase (played once, clearing speak).
+    void ChaseNinjaWithCue();
+    // The spear strike frame: the attackDistance ray, the cue EnemyChem, then a swing's strike on
+    // what the ray met.
+    void SpearStrike();
     // Charge-through after the shield and the cue: run to the outer marker at speedFollow, pick
     // the next outer marker, face it, and impale what the full-length ray meets.
     void ChargeThrough();

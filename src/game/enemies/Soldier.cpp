@@ -32,6 +32,12 @@ ln::Routine Soldier::AttackCoolDown() {
     attacking = false;
 }
 
+void Soldier::Hit2(ln::Vec2) { Killed(*this, false); }
+
+void Soldier::DashOver() { Killed(*this, true); }
+
+void Soldier::Exp() { Killed(*this, true); }
+
 // ---- set-up ----
 
 void Soldier::FindLevelObjects(bool copyCrit) {
@@ -166,6 +172,11 @@ void Soldier::StartAttack() {
 
 // ---- hits and death ----
 
+void Soldier::SwordStrike() {
+    if (MainEventsLog* run = mainEvent.get()) run->EnemyChemK();
+    Strike(Ray(attackDistance));
+}
+
 bool Soldier::CriticalRoll() const { return ln::Random::RangeInclusive(0, kCritRollTop) <= crit; }
 
 void Soldier::Blood() {
@@ -196,6 +207,14 @@ void Soldier::SetGravityScale(float g) {
 }
 
 void Soldier::RemoveCorpseLater() { ln::Destroy(&gameObject(), kCorpseLifetime); }
+
+void Soldier::DieInPlace() {
+    ReportKill();
+    SetAnimTrigger("Die");
+    SetGravityScale(0.0f);
+    DisableOwnColliders();
+    RemoveCorpseLater();
+}
 
 // ---- the services ----
 

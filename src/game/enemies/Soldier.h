@@ -1,8 +1,9 @@
 // The melee soldiers' shared record and the steps every member of the family repeats: set-up,
 // the activation window, the move-toward primitive, the facing rule, the strike ray, the critical
-// roll and the corpse. Each soldier class (EnemyBase, LinhGacKG, LinhCamKiem, LinhDash,
-// LinhGacKK, LinhGai, LinhCauGai) derives from this one and writes its own physics tick, attack
-// step, strike, hits and death in its own order, out of these steps.
+// roll, the sword strike, the death entry points Hit2, DashOver and Exp, and the corpse. Each
+// soldier class (EnemyBase, LinhGacKG, LinhCamKiem, LinhDash, LinhGacKK, LinhGai, LinhCauGai)
+// derives from this one and writes its own physics tick, attack step, strike, Hit and death
+// (iDied) in its own order, out of these steps, where they are not the family's shared ones.
 //
 // A soldier object is: this behaviour, a Rigidbody2D and its colliders on the root (tagged
 // "Enemy", which is what shurikens hit); a sprite child (MySpriteOBJ) mirrored by the sign of its
@@ -71,6 +72,17 @@ public:
     // AttackCoolDown: waits attackingTime seconds, then clears attacking.
     ln::Routine AttackCoolDown();
 
+    // ---- the death entry points every soldier shares ----
+    // The death itself, written by each class. Not guarded by EnemyDead: only the entry points
+    // call it, behind that flag.
+    virtual void iDied() = 0;
+    // Golden shuriken: death, no blood.
+    virtual void Hit2(ln::Vec2 p);
+    // The dashing ninja: death with blood.
+    virtual void DashOver();
+    // Explosions: death with blood.
+    void Exp();
+
 protected:
     ~Soldier() override = 0;
 
@@ -114,6 +126,9 @@ protected:
     void ContactStrike(const ln::RaycastHit2D& hit);
     // Sets attacking, fires "Attack" and starts the cool-down.
     void StartAttack();
+    // The sword strike frame: the cue EnemyChemK, then a swing's strike on what the
+    // attackDistance ray meets.
+    void SwordStrike();
 
     // ---- hits and death ----
     // The roll of a hit: a whole number 0..98; the hit is critical when it is at most crit.
@@ -134,6 +149,9 @@ protected:
     void DisableOwnColliders();
     void SetGravityScale(float g);
     void RemoveCorpseLater();
+    // The death where the soldier stands: kill report, "Die", no gravity, its colliders off and
+    // the corpse removed 3 s later.
+    void DieInPlace();
 
     // ---- the services ----
     EffectController* Effect() const;  // looked up by tag "Effect" at each use
