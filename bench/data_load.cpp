@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "support/AllocCounter.h"
+#include "support/SceneLoads.h"
 
 namespace {
 
@@ -54,18 +55,11 @@ json LongLevel() {
                                     {{"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}}})}};
 }
 
-void Report(benchmark::State& state, std::uint64_t allocs, std::int64_t loads) {
-    state.counters["allocs_per_load"] = static_cast<double>(allocs) / static_cast<double>(loads);
-    state.counters["objects"] = static_cast<double>(ln::SceneManager::GetActiveScene().objectCount());
-    state.counters["terrain_colliders"] = static_cast<double>(ln::GameObject::FindObjectsOfType<ln::Collider2D>(true).size());
-}
-
 void LoadToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
     ln::Assets::SetRoot(LN_SOURCE_ASSETS);
     ln::RegisterEngineTypes();
     ln::Engine engine;
     ln::LevelLoader::RegisterSceneProvider();
-    ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
     static const json longLevel = LongLevel();
     ln::SceneManager::Register("LongLevel", [](ln::Scene&, std::string& err) {
         return ln::LevelLoader::BuildJson(longLevel, ln::Assets::Path("scenes/examples/LongLevel.tmj"), err);
@@ -75,22 +69,8 @@ void LoadToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
         state.SkipWithError(err.c_str());
         return;
     }
-    std::uint64_t allocs = 0;
-    std::int64_t loads = 0;
-    for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            ln::SceneManager::LoadSceneNow("Empty");
-            ln::Assets::Clear();
-            state.ResumeTiming();
-        }
-        const std::uint64_t before = lnbench::AllocationCount();
-        ln::SceneManager::LoadSceneNow(scene);
-        engine.Frame(1.0 / 60.0);
-        allocs += lnbench::AllocationCount() - before;
-        ++loads;
-    }
-    Report(state, allocs, loads);
+    lnbench::ReportLoads(state, lnbench::TimeSceneLoads(state, engine, scene, cold));
+    state.counters["terrain_colliders"] = static_cast<double>(ln::GameObject::FindObjectsOfType<ln::Collider2D>(true).size());
 }
 
 void BM_ExampleGroveFirstLoad(benchmark::State& state) {

@@ -58,6 +58,7 @@
 #include "game/enemies/Soldier.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/AllocCounter.h"
+#include "support/SceneLoads.h"
 
 namespace {
 
@@ -472,30 +473,13 @@ void LoadToFirstFrame(benchmark::State& state, bool cold) {
     g_play.reset();
     ln::Engine engine;
     SetUpGame(engine);
-    ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
     engine.Frame(kStep);
-    std::uint64_t allocs = 0;
-    std::int64_t loads = 0;
-    for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            ln::SceneManager::LoadSceneNow("Empty");
-            ln::Assets::Clear();
-            state.ResumeTiming();
-        }
-        const std::uint64_t before = lnbench::AllocationCount();
-        ln::SceneManager::LoadSceneNow(kLevel);
-        engine.Frame(1.0 / 60.0);
-        allocs += lnbench::AllocationCount() - before;
-        ++loads;
-    }
-    state.counters["allocs_per_load"] = static_cast<double>(allocs) / static_cast<double>(loads);
-    state.counters["objects"] = static_cast<double>(ln::SceneManager::GetActiveScene().objectCount());
+    lnbench::ReportLoads(state, lnbench::TimeSceneLoads(state, engine, kLevel, cold));
 }
 
 void BM_LevelFirstLoad(benchmark::State& state) { LoadToFirstFrame(state, true); }
