@@ -4,17 +4,15 @@
 // level's scroll count stored. A script that is missing, plays by anything but inputs, or stops
 // short of the finish fails its level's test.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace {
 
@@ -40,14 +38,6 @@ bool HonestCommand(const std::string& word, const std::string& rest) {
 
 class LevelCompletionTest : public ::testing::TestWithParam<LevelCase> {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ln_level_" + std::string(GetParam().level) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "profile");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static fs::path ScriptPath(const LevelCase& c) {
         return fs::path(LN_TEST_DATA).parent_path() / "levels" / (std::string(c.level) + ".txt");
     }
@@ -62,22 +52,16 @@ protected:
                                         << "get tag:MainEventLog MainEventsLog.newScroll\n"
                                         << "pref get " << c.nextLevel << "\n"
                                         << "pref get " << c.level << "Scroll\n";
-        const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(LN_GAME_BINARY) + "' --headless --seed 1 --profile-dir profile" +
-                                " --exec run.txt > stdout.txt 2> stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        std::ifstream f(dir_ / "stdout.txt");
+        const lntest::GameRun r = lntest::RunGame(
+            dir_.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
+        *status = r.status;
         std::vector<json> replies;
-        std::string line;
-        while (std::getline(f, line)) {
-            json j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.contains("cmd")) replies.push_back(std::move(j));
-        }
+        for (const json& j : r.lines)
+            if (j.contains("cmd")) replies.push_back(j);
         return replies;
     }
 
-    fs::path dir_;
+    lntest::ScratchDir dir_{"ln_level_", GetParam().level};
 };
 
 TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
@@ -122,24 +106,19 @@ TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
 // The first level's run, recorded and replayed: the replay ends on the same picture and leaves the
 // same profile behind (the run is the same, frame for frame).
 TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
-    const fs::path dir = fs::temp_directory_path() / ("ln_level_replay_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const lntest::ScratchDir dir("ln_level_replay_");
     fs::create_directories(dir / "recorded");
     fs::create_directories(dir / "replayed");
     const fs::path script = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Truc3.txt";
     ASSERT_TRUE(fs::exists(script));
-    const std::string game = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                             std::string(LN_GAME_BINARY) + "' --headless ";
-    const std::string record = game + "--seed 1 --profile-dir recorded --record run.jsonl --exec '" + script.string() +
-                               "' --screenshot recorded.png > /dev/null 2>&1";
-    const std::string replay = game + "--profile-dir replayed --replay run.jsonl --screenshot replayed.png > /dev/null 2>&1";
-    ASSERT_EQ(std::system(record.c_str()), 0);
-    ASSERT_EQ(std::system(replay.c_str()), 0);
-
-    auto bytes = [&](const fs::path& f) {
-        std::ifstream in(dir / f, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+    auto game = [&](const std::string& args) {
+        return lntest::RunGame(dir.path(), {.args = "--headless " + args, .fromFolder = true});
     };
+    ASSERT_EQ(game("--seed 1 --profile-dir recorded --record run.jsonl --exec '" + script.string() + "' --screenshot recorded.png").status,
+              0);
+    ASSERT_EQ(game("--profile-dir replayed --replay run.jsonl --screenshot replayed.png").status, 0);
+
+    auto bytes = [&](const fs::path& f) { return lntest::ReadFile(dir / f); };
     const std::string recorded = bytes("recorded.png");
     EXPECT_GT(recorded.size(), 1000u);
     EXPECT_TRUE(recorded == bytes("replayed.png")) << "the replay ends on another picture";
@@ -147,15 +126,13 @@ TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
     // The profile each run left: the keys the finish writes.
     std::ofstream(dir / "keys.txt") << "pref get Truc4\npref get Truc3Scroll\npref get Coin\npref get DM\npref get NextLevel\n";
     auto keys = [&](const char* profile) {
-        const std::string cmd = game + "--scene LevelFrame --profile-dir " + profile + " --exec keys.txt > keys_" +
-                                profile + ".txt 2>/dev/null";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-        return bytes(std::string("keys_") + profile + ".txt");
+        const lntest::GameRun r = game(std::string("--scene LevelFrame --profile-dir ") + profile + " --exec keys.txt");
+        EXPECT_EQ(r.status, 0);
+        return r.out;
     };
     const std::string left = keys("recorded");
     EXPECT_NE(left.find("\"key\":\"Truc3Scroll\",\"type\":\"int\",\"value\":3"), std::string::npos) << left;
     EXPECT_EQ(left, keys("replayed"));
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,

@@ -4,16 +4,17 @@
 // board and a coin revival, the finish board and its next-level button; a run without --scene
 // opens the grove's first level.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace {
 
@@ -22,40 +23,19 @@ using nlohmann::json;
 
 class LevelFrameScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ln_levelframe_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "profile");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the program headless on a console script; the JSON lines it printed.
     std::vector<json> Run(const std::string& args, const std::string& script, int* status = nullptr) {
-        std::ofstream(dir_ / "script.txt") << script;
-        const fs::path out = dir_ / "stdout.txt";
-        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) +
-                                "' --headless --seed 3 --profile-dir '" + (dir_ / "profile").string() + "' " + args +
-                                " --exec '" + (dir_ / "script.txt").string() + "' > '" + out.string() + "' 2>/dev/null";
-        const int rc = std::system(cmd.c_str());
-        if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        std::ifstream f(out);
-        std::vector<json> lines;
-        std::string line;
-        while (std::getline(f, line)) {
-            const json j = json::parse(line, nullptr, false);
-            if (j.is_object()) lines.push_back(j);
-        }
-        return lines;
+        lntest::GameRun r = lntest::RunGame(
+            dir_.path(), {.args = "--headless --seed 3 --profile-dir '" + dir_.profile().string() + "' " + args, .script = script});
+        if (status) *status = r.status;
+        return std::move(r.lines);
     }
     // The n-th reply to a command (events are skipped).
     static json Reply(const std::vector<json>& lines, const std::string& cmd, int nth = 0) {
-        for (const auto& j : lines)
-            if (j.value("cmd", "") == cmd && nth-- == 0) return j;
-        return {};
+        return lntest::Reply(lines, cmd, nth);
     }
 
-    fs::path dir_;
+    lntest::ScratchDir dir_{"ln_levelframe_"};
 };
 
 TEST_F(LevelFrameScenarioTest, PauseResumeMusicAndRestartThroughTheConsole) {

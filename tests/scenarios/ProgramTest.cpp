@@ -2,16 +2,15 @@
 // console scripts, the profile on disk, repeatable headless screenshots, and a recorded run that
 // replays to the same final state.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace {
 
@@ -27,48 +26,20 @@ struct Result {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ln_program_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "profile");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static std::string Read(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
+    static std::string Read(const fs::path& p) { return lntest::ReadFile(p); }
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
         return dir_ / name;
     }
     // Runs the program with arguments (already quoted where needed).
     Result Run(const std::string& args, const std::string& stdinText = "") {
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt", in = Write("stdin.txt", stdinText);
-        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) + "' " + args + " < '" +
-                                in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
-        const int rc = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        std::istringstream lines(r.out);
-        std::string line;
-        while (std::getline(lines, line)) {
-            const json j = json::parse(line, nullptr, false);
-            if (j.is_object()) r.replies.push_back(j);
-        }
-        return r;
+        lntest::GameRun g = lntest::RunGame(dir_.path(), {.args = args, .stdinText = stdinText});
+        return {g.status, std::move(g.out), std::move(g.err), std::move(g.lines)};
     }
-    std::string Headless() const { return "--headless --profile-dir '" + (dir_ / "profile").string() + "'"; }
-    static json Reply(const Result& r, const std::string& cmd, int nth = 0) {
-        for (const auto& j : r.replies)
-            if (j.value("cmd", "") == cmd && nth-- == 0) return j;
-        return {};
-    }
+    std::string Headless() const { return "--headless --profile-dir '" + dir_.profile().string() + "'"; }
+    static json Reply(const Result& r, const std::string& cmd, int nth = 0) { return lntest::Reply(r.replies, cmd, nth); }
 
-    fs::path dir_;
+    lntest::ScratchDir dir_{"ln_program_"};
 };
 
 TEST_F(ProgramTest, HelpListsTheOptions) {

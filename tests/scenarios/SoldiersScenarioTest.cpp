@@ -5,52 +5,24 @@
 // level unlocked in the profile; and a sword soldier that spots, chases and cuts down a ninja
 // without a shield.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 class SoldiersScenarioTest : public ::testing::Test {
 protected:
-    struct Result {
-        int status = -1;
-        std::vector<json> lines;  // replies and events, in order
-    };
-
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ln_soldiers_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "profile");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    using Result = lntest::GameRun;  // lines: replies and events, in order
 
     Result RunScript(const std::string& script) {
-        const fs::path in = dir_ / "script.txt", out = dir_ / "out.txt";
-        std::ofstream(in) << script;
-        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) +
-                                "' --headless --seed 7 --profile-dir '" + (dir_ / "profile").string() + "' --exec '" +
-                                in.string() + "' > '" + out.string() + "' 2> /dev/null";
-        const int rc = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        std::ifstream f(out);
-        std::string line;
-        while (std::getline(f, line)) {
-            const json j = json::parse(line, nullptr, false);
-            if (j.is_object()) r.lines.push_back(j);
-        }
-        return r;
+        return lntest::RunGame(dir_.path(),
+                               {.args = "--headless --seed 7 --profile-dir '" + dir_.profile().string() + "'", .script = script});
     }
 
     // The reply to the command that asked for `what` (a find's path or a get's field), the nth time.
@@ -95,7 +67,7 @@ protected:
         return false;
     }
 
-    fs::path dir_;
+    lntest::ScratchDir dir_{"ln_soldiers_"};
 };
 
 TEST_F(SoldiersScenarioTest, TheNinjaTakesThePickupsKillsBySharpAndByDashAndFinishesTheLevel) {

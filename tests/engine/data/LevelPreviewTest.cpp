@@ -1,12 +1,9 @@
 // The plan of a whole-level picture: bounds, drawing order, tile flips, terrain outlines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "DataTest.h"
 #include "engine/core/Scene.h"
@@ -19,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -208,22 +206,12 @@ TEST_F(LevelPreviewTest, PictureLeavesOutTheScreensOverlays) {
 }
 
 TEST_F(LevelPreviewTest, ProgramDrawsALevelByNameAndRefusesABrokenOne) {
-    namespace fs = std::filesystem;
     // A folder of this run's own: other checkouts on the machine run the same test at the same time.
-    const fs::path dir = fs::temp_directory_path() / ("ln-preview-program-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const lntest::ScratchDir dir("ln-preview-program-");
     auto run = [&](const std::string& args) {
-        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(LN_GAME_BINARY) +
-                                "' --profile-dir '" + dir.string() + "' " + args + " > '" + (dir / "out.txt").string() +
-                                "' 2> '" + (dir / "err.txt").string() + "'";
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return lntest::RunGame(dir.path(), {.args = "--profile-dir '" + dir.string() + "' " + args}).status;
     };
-    auto errText = [&] {
-        std::ifstream f(dir / "err.txt");
-        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    };
+    auto errText = [&] { return lntest::ReadFile(dir / "stderr.txt"); };
     const std::string png = (dir / "grove.png").string();
     EXPECT_EQ(run("--headless --scene examplegrove --preview '" + png + "'"), 0) << errText();
     int w = 0, h = 0;
@@ -239,7 +227,6 @@ TEST_F(LevelPreviewTest, ProgramDrawsALevelByNameAndRefusesABrokenOne) {
                              "'../tilesets/nope.tsj'"),
               std::string::npos)
         << errText();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,15 +4,13 @@
 // controls' return, the revival board after the last life; the pit's kill zone and the finish
 // gate), each leaving its screenshots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace {
 
@@ -21,38 +19,27 @@ using nlohmann::json;
 
 class NinjaScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ln_ninja_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "profile");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs a script of scripts/ in the test's folder; fills the replies of the given commands.
     int Run(const std::string& script) {
         // The scripts sit beside this file in the source tree (an absolute path: the run changes folder).
         const fs::path scripts = fs::path(LN_TEST_SOURCE) / "game" / "player" / "scripts";
-        const std::string cmd = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(LN_GAME_BINARY) + "' --headless --seed 7 --profile-dir profile --exec '" +
-                                (scripts / script).string() + "' > out.txt 2> err.txt";
-        const int rc = std::system(cmd.c_str());
-        std::ifstream in(dir_ / "out.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            const json j = json::parse(line, nullptr, false);
-            if (!j.is_object() || !j.contains("cmd")) continue;
+        const lntest::GameRun r = lntest::RunGame(
+            dir_.path(), {.args = "--headless --seed 7 --profile-dir profile", .scriptFile = scripts / script, .fromFolder = true});
+        for (const json& j : r.lines) {
+            if (!j.contains("cmd")) continue;
             replies_.push_back(j);
-            EXPECT_TRUE(j.value("ok", false)) << line;
+            EXPECT_TRUE(j.value("ok", false)) << j.dump();
         }
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return r.status;
     }
     // The n-th reply of a command ("find", "get"), counting from 0.
     json Reply(const std::string& cmd, int n) const {
-        for (const auto& j : replies_)
-            if (j["cmd"] == cmd && n-- == 0) return j;
-        ADD_FAILURE() << "no reply " << cmd << " #" << n;
-        return json::object();
+        json j = lntest::Reply(replies_, cmd, n);
+        if (j.is_null()) {
+            ADD_FAILURE() << "no reply " << cmd << " #" << n;
+            return json::object();
+        }
+        return j;
     }
     static float X(const json& find) { return find["position"][0].get<float>(); }
     static float Y(const json& find) { return find["position"][1].get<float>(); }
@@ -62,7 +49,7 @@ protected:
         EXPECT_GT(fs::file_size(p), 10000u) << name;
     }
 
-    fs::path dir_;
+    lntest::ScratchDir dir_{"ln_ninja_"};
     std::vector<json> replies_;
 };
 
