@@ -20,6 +20,16 @@ namespace ln {
 
 struct Tileset;
 
+// A name or path as the data loaders' error messages show it: in single quotes.
+inline std::string Quote(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q.push_back('\'');
+    q.append(s);
+    q.push_back('\'');
+    return q;
+}
+
 class Assets {
 public:
     static void SetRoot(std::string folder);

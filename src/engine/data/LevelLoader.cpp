@@ -35,15 +35,6 @@ constexpr long long kMaxCellsPerLayer = 1ll << 20;  // 1M cells: 2000 x 500
 constexpr long long kMaxMapSide = 1ll << 16;
 constexpr int kMaxLayerDepth = 32;
 
-std::string Quote(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q.push_back('\'');
-    q.append(s);
-    q.push_back('\'');
-    return q;
-}
-
 bool IsInt(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
 
 // References written by a map: {"object": id} (an object-typed property) is the placed object of

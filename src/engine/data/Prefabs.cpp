@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
-std::string Quote(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q.push_back('\'');
-    q.append(s);
-    q.push_back('\'');
-    return q;
-}
-
 // References inside a prefab: paths relative to the root of the prefab that wrote them.
 class PrefabContext final : public FieldContext {
 public:

@@ -40,15 +40,31 @@ Tween MakeFromTo(T from, T to, float duration, std::function<void(T)> onStep) {
     return MakeValue<T>([from] { return from; }, std::move(onStep), to, duration, nullptr);
 }
 
+// The transform property a vector tween drives.
+enum class VecProp { LocalPosition, Position, LocalScale };
+
+// Points a tween's getter and setter at one of a transform's vector properties.
+template <class Core>
+void BindVec3(Core& core, Transform& t, VecProp p) {
+    switch (p) {
+        case VecProp::LocalPosition:
+            core.getter = [&t] { return t.localPosition(); };
+            core.setter = [&t](Vec3 v) { t.SetLocalPosition(v); };
+            break;
+        case VecProp::Position:
+            core.getter = [&t] { return t.position(); };
+            core.setter = [&t](Vec3 v) { t.SetPosition(v); };
+            break;
+        case VecProp::LocalScale:
+            core.getter = [&t] { return t.localScale(); };
+            core.setter = [&t](Vec3 v) { t.SetLocalScale(v); };
+            break;
+    }
+}
+
 Tween MakeShake(Transform& t, bool scale, float duration, float strength, int vibrato, float randomness) {
     auto core = std::make_unique<detail::ShakeTween>();
-    if (scale) {
-        core->getter = [&t] { return t.localScale(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalScale(v); };
-    } else {
-        core->getter = [&t] { return t.localPosition(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalPosition(v); };
-    }
+    BindVec3(*core, t, scale ? VecProp::LocalScale : VecProp::LocalPosition);
     core->ease = Ease::Linear;
     const int shakes = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)));
     core->offsets.reserve(static_cast<std::size_t>(shakes) + 1);
@@ -67,13 +83,7 @@ Tween MakeShake(Transform& t, bool scale, float duration, float strength, int vi
 
 Tween MakePunch(Transform& t, bool scale, Vec3 punch, float duration, int vibrato, float elasticity) {
     auto core = std::make_unique<detail::PunchTween>();
-    if (scale) {
-        core->getter = [&t] { return t.localScale(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalScale(v); };
-    } else {
-        core->getter = [&t] { return t.localPosition(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalPosition(v); };
-    }
+    BindVec3(*core, t, scale ? VecProp::LocalScale : VecProp::LocalPosition);
     core->ease = Ease::Linear;
     core->punch = punch;
     core->vibrato = vibrato;
@@ -83,13 +93,7 @@ Tween MakePunch(Transform& t, bool scale, Vec3 punch, float duration, int vibrat
 
 Tween MakeJump(Transform& t, bool local, Vec3 end, float power, int count, float duration) {
     auto core = std::make_unique<detail::JumpTween>();
-    if (local) {
-        core->getter = [&t] { return t.localPosition(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalPosition(v); };
-    } else {
-        core->getter = [&t] { return t.position(); };
-        core->setter = [&t](Vec3 v) { t.SetPosition(v); };
-    }
+    BindVec3(*core, t, local ? VecProp::LocalPosition : VecProp::Position);
     core->endValue = end;
     core->power = power;
     core->count = std::max(count, 1);
@@ -112,13 +116,7 @@ Tween MakeRotate(Transform& t, bool local, float end, float duration, RotateMode
 
 Tween MakePath(Transform& t, bool local, std::vector<Vec3> waypoints, float duration) {
     auto core = std::make_unique<detail::PathTween>();
-    if (local) {
-        core->getter = [&t] { return t.localPosition(); };
-        core->setter = [&t](Vec3 v) { t.SetLocalPosition(v); };
-    } else {
-        core->getter = [&t] { return t.position(); };
-        core->setter = [&t](Vec3 v) { t.SetPosition(v); };
-    }
+    BindVec3(*core, t, local ? VecProp::LocalPosition : VecProp::Position);
     core->points.reserve(waypoints.size() + 1);
     core->points.emplace_back();
     for (const Vec3& w : waypoints) core->points.push_back(w);
