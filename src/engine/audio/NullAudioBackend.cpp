@@ -30,6 +30,12 @@ void NullAudioBackend::Resume(int voice) {
         if (v.id == voice) v.paused = false;
 }
 
+void NullAudioBackend::Record(AudioRecord record) {
+    if (records_.size() >= 2 * kKeptRecords)
+        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kKeptRecords));
+    records_.push_back(std::move(record));
+}
+
 void NullAudioBackend::SetVolume(int, float) {}
 
 bool NullAudioBackend::IsPlaying(int voice) const {

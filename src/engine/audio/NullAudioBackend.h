@@ -1,8 +1,11 @@
 // The silent backend, used headless, in tests and whenever no other backend was opened: it plays
 // nothing and records every action (play, one-shot, stop, pause, unpause, volume changes, listener
 // changes) in order, with the clip, the source object's name, the effective volume and the time.
+// A long headless run plays sounds for hours, so only the newest records are kept: at least
+// kKeptRecords of them, older ones dropped in whole blocks so the list never grows past twice that.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -25,8 +28,10 @@ public:
     void SetListenerPause(bool paused) override { paused_ = paused; }
     bool Preload(const AudioClip&, std::string&) override { return true; }
 
+    static constexpr std::size_t kKeptRecords = 4096;
+
     bool recording() const override { return true; }
-    void Record(AudioRecord record) override { records_.push_back(std::move(record)); }
+    void Record(AudioRecord record) override;
     const std::vector<AudioRecord>& records() const { return records_; }
     void ClearRecords() { records_.clear(); }
 

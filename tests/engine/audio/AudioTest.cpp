@@ -9,6 +9,7 @@
 #include "engine/audio/AudioCodec.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,6 +107,18 @@ TEST_F(AudioTest, TheNullBackendRecordsAScriptedSeriesInOrder) {
     EXPECT_NEAR(rec[1].time, 0.1, 1e-9) << "time of the action on the real-time clock";
     EXPECT_FALSE(theme->isPlaying());
     EXPECT_TRUE(other->isPlaying());
+}
+
+TEST_F(AudioTest, AHeadlessRunKeepsOnlyTheNewestRecords) {
+    // Hours of play headless would otherwise hold every cue ever played.
+    AudioSource* jump = Source("AudioSource_Jump", "jump_1");
+    const std::size_t keep = ln::NullAudioBackend::kKeptRecords;
+    for (std::size_t i = 0; i < 5 * keep + 7; ++i) jump->PlayOneShot(jump->clip, static_cast<float>(i % 100) / 100.0f);
+    const auto& rec = ln::Audio::records();
+    EXPECT_GE(rec.size(), keep);
+    EXPECT_LT(rec.size(), 2 * keep);
+    EXPECT_EQ(rec.back().action, "playOneShot");
+    EXPECT_FLOAT_EQ(rec.back().volume, static_cast<float>((5 * keep + 6) % 100) / 100.0f) << "the newest record is last";
 }
 
 TEST_F(AudioTest, ClipsEndOnRealTimeLoopsGoOnAndTheListenerPauseHoldsThem) {
