@@ -228,7 +228,9 @@ def hex_rgb(h):
 
 
 def audio(name, clip_name, loop=False, volume=1.0):
-    return {"name": name, "components": [{"type": "AudioSource", "fields": {"clip": clip_name, "loop": loop, "volume": volume}}]}
+    # Each source plays when its action calls for it, never on its own when the level starts.
+    return {"name": name, "components": [{"type": "AudioSource", "fields": {"clip": clip_name, "loop": loop, "volume": volume,
+                                                                            "playOnAwake": False}}]}
 
 
 def hero_visual(i, hero, title, accent):

@@ -49,6 +49,9 @@ TEST_F(LevelWithNinjaTest, TheFadeInHandsControlToThePlayer) {
     EXPECT_FALSE(Ninja().Btn_Right_bool);
     EXPECT_NEAR(Ninja().ActiveCheckpoint.x, Ninja().transform().position().x, 0.5f);
     EXPECT_NEAR(Ninja().ActiveCheckpoint.y, Ninja().transform().position().y, 0.1f);
+    // Nothing he did yet makes a sound: his action sources wait for their actions.
+    for (const char* source : {"AudioSource_Jump", "AudioSource_Fi", "AudioSource_Dash", "AudioSource_Wall", "checkAudio"})
+        EXPECT_TRUE(Played(source).empty()) << source;
 }
 
 TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
