@@ -20,9 +20,10 @@
 //   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu).
 //
 // Heap allocations per step are counted once the level has settled (the target is none; Box2D's
-// own pools are not counted). The null audio backend keeps a record of every cue it is asked to
-// play, which a device backend does not; "audio_records_per_step" shows how many of the counted
-// allocations can come from it.
+// own pools are not counted). The null audio backend keeps a record of the cues it is asked to
+// play, which a device backend does not; its list allocates a slot per record until it is full
+// (then reuses them), and "audio_records_per_step" shows how many of the counted allocations can
+// come from it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -409,7 +410,8 @@ void LevelStep(benchmark::State& state, int stand) {
         state.SkipWithError(p.error.c_str());
         return;
     }
-    const std::size_t records = ln::Audio::records().size();
+    // The silent backend's record starts over (its slots stay, to be reused as on a long run).
+    ln::Audio::ClearRecords();
     std::uint64_t uncounted = 0;
     std::chrono::steady_clock::duration untimed{};
     const std::uint64_t before = lnbench::AllocationCount();
@@ -433,8 +435,7 @@ void LevelStep(benchmark::State& state, int stand) {
     p.levelNsPerStep = std::chrono::duration<double, std::nano>(t1 - t0 - untimed).count() / static_cast<double>(steps);
     const SoldierCount now = CountSoldiers();
     state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(steps);
-    state.counters["audio_records_per_step"] =
-        static_cast<double>(ln::Audio::records().size() - std::min(records, ln::Audio::records().size())) / static_cast<double>(steps);
+    state.counters["audio_records_per_step"] = static_cast<double>(ln::Audio::records().size()) / static_cast<double>(steps);
     state.counters["soldiers"] = now.all;
     state.counters["soldiers_awake"] = now.awake;
     state.counters["soldiers_chasing"] = now.chasing;

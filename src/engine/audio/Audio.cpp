@@ -24,8 +24,6 @@ State& state() {
     return s;
 }
 
-const std::vector<AudioRecord> kNoRecords;
-
 }  // namespace
 
 bool Audio::Init(Backend kind) {
@@ -54,9 +52,9 @@ Audio::Backend Audio::backendKind() { return state().kind; }
 
 AudioBackend& Audio::backend() { return *state().backend; }
 
-const std::vector<AudioRecord>& Audio::records() {
+std::span<const AudioRecord> Audio::records() {
     if (auto* n = dynamic_cast<NullAudioBackend*>(state().backend.get())) return n->records();
-    return kNoRecords;
+    return {};
 }
 
 void Audio::ClearRecords() {
@@ -67,16 +65,15 @@ void Audio::Note(std::string_view action, std::string_view clip, std::string_vie
     AudioBackend& b = backend();
     const bool events = EngineEvents::hasListeners();
     if (!b.recording() && !events) return;
-    AudioRecord r{std::string(action), std::string(clip), std::string(source), volume,
-                  Engine::Exists() ? Time::unscaledTimeAsDouble() : 0.0};
+    const double time = Engine::Exists() ? Time::unscaledTimeAsDouble() : 0.0;
     if (events) {
-        nlohmann::json e = {{"event", "audio"}, {"action", r.action}};
-        if (!r.clip.empty()) e["clip"] = r.clip;
-        if (!r.source.empty()) e["source"] = r.source;
-        e["volume"] = r.volume;
+        nlohmann::json e = {{"event", "audio"}, {"action", action}};
+        if (!clip.empty()) e["clip"] = clip;
+        if (!source.empty()) e["source"] = source;
+        e["volume"] = volume;
         EngineEvents::Emit(e);
     }
-    if (b.recording()) b.Record(std::move(r));
+    if (b.recording()) b.Record(action, clip, source, volume, time);
 }
 
 }  // namespace ln

@@ -8,6 +8,7 @@
 // "volume":1.0} (listener actions carry no clip or source), whatever the backend.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     static AudioBackend& backend();
 
     // The null backend's record, in order (empty under another backend).
-    static const std::vector<AudioRecord>& records();
+    static std::span<const AudioRecord> records();
     static void ClearRecords();
 
     // Records and announces an action (the front end calls it).

@@ -44,7 +44,9 @@ public:
 
     // The null backend records; others ignore this.
     virtual bool recording() const { return false; }
-    virtual void Record(AudioRecord record) { (void)record; }
+    virtual void Record(std::string_view action, std::string_view clip, std::string_view source, float volume, double time) {
+        (void)action, (void)clip, (void)source, (void)volume, (void)time;
+    }
 };
 
 }  // namespace ln

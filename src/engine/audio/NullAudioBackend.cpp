@@ -30,10 +30,21 @@ void NullAudioBackend::Resume(int voice) {
         if (v.id == voice) v.paused = false;
 }
 
-void NullAudioBackend::Record(AudioRecord record) {
-    if (records_.size() >= 2 * kKeptRecords)
-        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kKeptRecords));
-    records_.push_back(std::move(record));
+void NullAudioBackend::Record(std::string_view action, std::string_view clip, std::string_view source, float volume,
+                              double time) {
+    if (count_ >= 2 * kKeptRecords) {
+        // The oldest block moves behind the newest, to be written over.
+        const auto keep = static_cast<std::ptrdiff_t>(kKeptRecords);
+        std::rotate(records_.begin(), records_.begin() + keep, records_.begin() + 2 * keep);
+        count_ = kKeptRecords;
+    }
+    if (count_ == records_.size()) records_.emplace_back();
+    AudioRecord& r = records_[count_++];
+    r.action.assign(action);
+    r.clip.assign(clip);
+    r.source.assign(source);
+    r.volume = volume;
+    r.time = time;
 }
 
 void NullAudioBackend::SetVolume(int, float) {}

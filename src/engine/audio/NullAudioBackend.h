@@ -3,9 +3,12 @@
 // changes) in order, with the clip, the source object's name, the effective volume and the time.
 // A long headless run plays sounds for hours, so only the newest records are kept: at least
 // kKeptRecords of them, older ones dropped in whole blocks so the list never grows past twice that.
+// Dropped records are reused in place (their strings keep their storage), so recording allocates
+// nothing once the list has filled.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -31,9 +34,9 @@ public:
     static constexpr std::size_t kKeptRecords = 4096;
 
     bool recording() const override { return true; }
-    void Record(AudioRecord record) override;
-    const std::vector<AudioRecord>& records() const { return records_; }
-    void ClearRecords() { records_.clear(); }
+    void Record(std::string_view action, std::string_view clip, std::string_view source, float volume, double time) override;
+    std::span<const AudioRecord> records() const { return {records_.data(), count_}; }
+    void ClearRecords() { count_ = 0; }
 
 private:
     struct Voice {
@@ -42,7 +45,8 @@ private:
         bool paused = false;
     };
     std::vector<Voice> voices_;
-    std::vector<AudioRecord> records_;
+    std::vector<AudioRecord> records_;  // the first count_ are the records, oldest first
+    std::size_t count_ = 0;
     int nextId_ = 1;
     int musicVoice_ = 0;
     bool paused_ = false;
