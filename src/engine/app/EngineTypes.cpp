@@ -22,6 +22,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -62,6 +63,7 @@ void RegisterEngineTypes() {
     Types::Register<Joystick>();
     Types::Register<EventTrigger>();
     Types::Register<RectMask2D>();
+    Types::Register<CanvasGroup>();
     Types::Register<ScrollRect>();
     Types::Register<SandboxController>();
     Types::Register<Tilemap>();

@@ -30,8 +30,11 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
-    // The touch overlay hides while this is true (a gamepad was used last).
+    // A gamepad was used last (from its first button or stick movement until the screen is
+    // touched or clicked again).
     static bool gamepadInUse() { return system() && system()->gamepadInUse(); }
+    // The device used last: a key, a gamepad, the mouse's button or a finger (None before any).
+    static InputDevice lastDevice() { return system() ? system()->lastDevice() : InputDevice::None; }
 
     // Creates the input system when there is none (call it from Awake / Start, not from inside
     // physics callbacks).

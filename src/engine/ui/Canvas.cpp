@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -104,11 +105,14 @@ const std::vector<Canvas*>& Canvas::rootCanvases() {
 void Canvas::Layout() {
     graphics_.clear();
     selectables_.clear();
-    Visit(transform(), Affine2D{}, rect(), true, nullptr);
+    Visit(transform(), Affine2D{}, rect(), true, nullptr, 1.0f);
 }
 
-void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip) {
+void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
+                   float groupAlpha) {
     GameObject& go = t.gameObject();
+    if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled())
+        groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     UIRect r = parentRect;
     Affine2D m;
     if (isRoot) {
@@ -142,6 +146,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
             g->minHitSize_ = minUnits;
             g->clipped_ = clip != nullptr;
             if (clip) g->clip_ = *clip;
+            g->groupAlpha_ = groupAlpha;
             if (g->enabled()) graphics_.push_back(g);
         }
     // A mask clips everything below it to its rectangle (as a canvas-space box).
@@ -163,7 +168,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
         childClip = &masked;
     }
     for (Transform* child : t.children())
-        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip);
+        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip, groupAlpha);
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) const {

@@ -62,7 +62,8 @@ public:
     void SubmitDraws(DrawList& list, const RenderView& view) override;
 
 private:
-    void Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip);
+    void Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
+               float groupAlpha);
     bool IsRoot() const;
 
     std::vector<Graphic*> graphics_;

@@ -29,8 +29,11 @@ public:
     // Element-local -> canvas units (canvas origin at the screen centre, y up).
     const Affine2D& canvasMatrix() const { return canvasMatrix_; }
     Canvas* canvas() const { return canvas_; }
-    // The colour the element is drawn with (colour x the selectable's tint).
-    Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+    // The colour the element is drawn with (colour x the selectable's tint, its alpha x the alpha of
+    // the canvas groups above it).
+    Color drawColor() const {
+        return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * groupAlpha_};
+    }
     void SetTint(Color tint) { tint_ = tint; }
 
     // Whether a canvas point hits this element (rectangle, padding and minimum touch size), and
@@ -50,6 +53,7 @@ private:
     Affine2D canvasMatrix_;
     Canvas* canvas_ = nullptr;
     Color tint_ = Color::white();
+    float groupAlpha_ = 1.0f;  // set by the canvas from the CanvasGroups above
     float minHitSize_ = 0.0f;  // canvas units; set by the canvas for touch targets
     bool clipped_ = false;
     UIRect clip_;

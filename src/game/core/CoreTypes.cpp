@@ -8,6 +8,7 @@
 #include "game/core/MainEventsLog.h"
 #include "game/core/PauseAnim.h"
 #include "game/core/PlayAudioSource.h"
+#include "game/core/TouchControlsFade.h"
 #include "game/core/TweenChangeValue.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterCoreTypes() {
     ln::Types::Register<BlackScreen>();
     ln::Types::Register<PauseAnim>();
     ln::Types::Register<Life>();
+    ln::Types::Register<TouchControlsFade>();
     ln::Types::Register<CameraFollowTarget>();
     ln::Types::Register<CameraShake>();
     ln::Types::Register<PlayAudioSource>();

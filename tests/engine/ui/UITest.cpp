@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -493,6 +494,46 @@ TEST_F(UITest, MasksClipDrawing) {
     r.DrawFrame();
     ASSERT_TRUE(r.ReadPixel(960 + 300, 540, outside));
     EXPECT_GT(outside.r, 0.9f);
+}
+
+TEST_F(UITest, CanvasGroupsFadeWhatLiesBelowThemAndTheirAlphasMultiply) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1920, 1080));
+    ln::GameObject* back = Element("Back", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    back->GetComponent<ln::Image>()->color = ln::Color(0, 0, 0, 1);
+    ln::GameObject* outer = Element("Outer", {0.5f, 0.5f}, {-150, 0}, {200, 200});
+    outer->GetComponent<ln::Image>()->color = ln::Color::red();
+    auto* outerGroup = outer->AddComponent<ln::CanvasGroup>();
+    // A child a little to the right of its parent, so each can be read alone.
+    ln::GameObject* inner = Element("Inner", {0.5f, 0.5f}, {300, 0}, {200, 200}, &outer->transform());
+    inner->GetComponent<ln::Image>()->color = ln::Color::red();
+    auto* innerGroup = inner->AddComponent<ln::CanvasGroup>();
+    int clicks = 0;
+    inner->AddComponent<ln::Button>()->onClick.AddListener([&] { ++clicks; });
+
+    outerGroup->alpha = 0.5f;
+    innerGroup->alpha = 0.5f;
+    r.DrawFrame();
+    ln::Color a, b;
+    ASSERT_TRUE(r.ReadPixel(960 - 150, 540, a));
+    ASSERT_TRUE(r.ReadPixel(960 + 150, 540, b));
+    EXPECT_NEAR(a.r, 0.5f, 0.02f) << "half of the red over the black";
+    EXPECT_NEAR(b.r, 0.25f, 0.02f) << "the inner group's half of the outer group's half";
+    EXPECT_NEAR(inner->GetComponent<ln::Image>()->drawColor().a, 0.25f, 1e-6f);
+
+    // Fully faded, a control is not drawn but still answers a finger.
+    outerGroup->alpha = 0.0f;
+    r.DrawFrame();
+    ASSERT_TRUE(r.ReadPixel(960 + 150, 540, b));
+    EXPECT_LT(b.r, 0.02f);
+    Tap(0, Screen({150, 0}));
+    EXPECT_EQ(clicks, 1);
+
+    // A group switched off fades nothing.
+    outerGroup->SetEnabled(false);
+    r.DrawFrame();
+    ASSERT_TRUE(r.ReadPixel(960 - 150, 540, a));
+    EXPECT_GT(a.r, 0.98f);
 }
 
 TEST(NumberFormat, N0GroupsDigitsWithoutDecimals) {

@@ -2,7 +2,9 @@
 // controls reaching the ninja, the upgrade values handed to him, a run through the finish gate
 // with two scrolls, a death with the last life through the ninja's own delays, coin and video
 // revivals back at the checkpoint, a paid shield after the diamond video, and the boss intros.
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +75,27 @@ TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
     press("Button_Dash");
     EXPECT_TRUE(Controller().isDashFill);
     EXPECT_FLOAT_EQ(Controller().dtime, 16.0f);
+}
+
+TEST_F(LevelWithNinjaTest, TheTouchControlsFadeWhilePlayingWithKeysAndComeBackOnAClick) {
+    LoadLevel("Truc3");
+    UntilTheFadeEnds();
+    auto alpha = [](const char* panel) { return Find(panel)->GetComponent<ln::CanvasGroup>()->alpha; };
+    EXPECT_FLOAT_EQ(alpha("PlayCanvas"), 1.0f) << "console and touch play keep them as they are";
+    ln::InputSystem::Get().KeyDown("Right");
+    Seconds(0.1);
+    EXPECT_TRUE(Ninja().Btn_Right_bool) << "the key still moves him";
+    EXPECT_LT(alpha("PlayCanvas"), 1.0f);
+    EXPECT_GT(alpha("PlayCanvas"), 0.3f) << "a fade, not a cut";
+    Seconds(0.3);
+    for (const char* panel : {"PlayCanvas", "PlaySkillsCanvas"}) EXPECT_FLOAT_EQ(alpha(panel), 0.3f) << panel;
+    EXPECT_TRUE(Shown("PlayCanvas")) << "faded, not hidden: the controller still decides what is shown";
+    ln::InputSystem::Get().KeyUp("Right");
+    // A click anywhere brings them back at once.
+    ln::InputSystem::Get().PointerDown(ln::InputSystem::kMouseId, {640, 200});
+    Frames(1);
+    for (const char* panel : {"PlayCanvas", "PlaySkillsCanvas"}) EXPECT_FLOAT_EQ(alpha(panel), 1.0f) << panel;
+    ln::InputSystem::Get().PointerUp(ln::InputSystem::kMouseId, {640, 200});
 }
 
 TEST_F(LevelWithNinjaTest, TheUpgradeValuesAreHandedToTheNinja) {

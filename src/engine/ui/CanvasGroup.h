@@ -1,0 +1,17 @@
+// Fades the UI below its object as one: every element under it is drawn with its alpha multiplied
+// by the group's (groups nest, their alphas multiply). Only the look changes: the elements keep
+// taking pointer hits and stay interactable, so a faded control still answers a finger.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ln {
+
+class CanvasGroup : public Component {
+    LN_TYPE(CanvasGroup, Component)
+
+public:
+    float alpha = 1.0f;  // 0 (invisible) .. 1
+};
+
+}  // namespace ln
