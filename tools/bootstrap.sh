@@ -40,7 +40,7 @@ if [ "$mode" = play ]; then
   exec build/release/src/lantern-ninja "$@"
 fi
 
-# Shared engine and game libraries: some twenty test and bench programs link them, and one copy on
+# Shared engine and game libraries: the 28 test and bench programs link them, and one copy on
 # disk instead of one in each keeps the sanitizer build small.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DLN_SANITIZE=ON -DLN_SHARED=ON -DLN_BUILD_TESTS=ON -DLN_BUILD_BENCH=ON
 cmake --build build/test -j "$jobs"
