@@ -1,5 +1,5 @@
 // The level frame with the ninja prefab: the fade-in and the hand-over of control, the HUD's
-// controls reaching the ninja, the upgrade values handed to him, a run through the finish gate
+// controls reaching the ninja and fading while keys are used, the upgrade values handed to him, a run through the finish gate
 // with two scrolls, a death with the last life through the ninja's own delays, coin and video
 // revivals back at the checkpoint, a paid shield after the diamond video, and the boss intros.
 #include "engine/input/InputSystem.h"
