@@ -111,8 +111,6 @@ void Canvas::Layout() {
 void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
                    float groupAlpha) {
     GameObject& go = t.gameObject();
-    if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled())
-        groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     UIRect r = parentRect;
     Affine2D m;
     if (isRoot) {
@@ -136,6 +134,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
             h->UpdateVisuals();
         }
         if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) selectables_.push_back(s);
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     }
     const float minUnits = touchTarget ? minTouchSizeDp * Screen::dpScale() / scaleFactor() : 0.0f;
     for (const auto& c : go.components())

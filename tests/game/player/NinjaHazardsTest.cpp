@@ -33,6 +33,12 @@ protected:
     }
     // The corpse's death state machine (the equipped hero's visual).
     ln::Animator* CorpseAnim() const { return Corpse()->anim.get(); }
+    // The camera follower the ninja finds by its tag at set-up.
+    static game::CameraFollowTarget* CameraFollower() {
+        ln::GameObject* cam = ln::GameObject::Create("Cam");
+        cam->SetTag("Cam");
+        return cam->AddComponent<game::CameraFollowTarget>();
+    }
 };
 
 TEST_F(NinjaHazardsTest, EachHitHasItsGuardsAndCause) {
@@ -281,9 +287,7 @@ TEST_F(NinjaHazardsTest, OnTheWolfStageTheNinjaIsRebornWhereHeFellAtHeightOneAnd
 
 TEST_F(NinjaHazardsTest, WithNoLivesLeftTheLevelRunTakesOver) {
     Floor();
-    auto* cam = ln::GameObject::Create("Cam");
-    cam->SetTag("Cam");
-    auto* follow = cam->AddComponent<game::CameraFollowTarget>();
+    auto* follow = CameraFollower();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ASSERT_EQ(n->cameraScript.get(), follow);
     const float speed = follow->FollowSpeed;
@@ -413,9 +417,7 @@ TEST_F(NinjaHazardsTest, GatesTakeTheNinjaThroughAndFinishTheLevel) {
         SCOPED_TRACE(c.op);
         Fresh();
         Floor();
-        auto* cam = ln::GameObject::Create("Cam");
-        cam->SetTag("Cam");
-        auto* follow = cam->AddComponent<game::CameraFollowTarget>();
+        auto* follow = CameraFollower();
         NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
         ln::GameObject* gate = ln::GameObject::Create("Gate");
         n->isPressJoystick = true;
@@ -447,9 +449,7 @@ TEST_F(NinjaHazardsTest, RunningIntoALevelGateFinishesTheLevelAfterItsDelay) {
         SCOPED_TRACE(c.prefab);
         Fresh();
         Floor();
-        auto* cam = ln::GameObject::Create("Cam");
-        cam->SetTag("Cam");
-        auto* follow = cam->AddComponent<game::CameraFollowTarget>();
+        auto* follow = CameraFollower();
         NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
         log_->FinishCavas = ln::GameObject::Create("FinishCavas");
         log_->FinishCavas->SetActive(false);
