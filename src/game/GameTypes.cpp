@@ -10,6 +10,8 @@ void RegisterGameTypes() {
     RegisterWeaponsTypes();
     RegisterServicesTypes();
     RegisterEnemiesTypes();
+    RegisterBossesTypes();
+    RegisterChallengeTypes();
 }
 
 }  // namespace game

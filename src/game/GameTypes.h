@@ -11,6 +11,8 @@ void RegisterTrapsTypes();
 void RegisterWeaponsTypes();
 void RegisterServicesTypes();
 void RegisterEnemiesTypes();
+void RegisterBossesTypes();
+void RegisterChallengeTypes();
 
 // All of them.
 void RegisterGameTypes();

@@ -2,14 +2,11 @@
 #include "engine/core/Type.h"
 #include "game/player/CameraTouchControl.h"
 #include "game/player/CharacterTrail.h"
-#include "game/player/DuocAnimation.h"
-#include "game/player/HPFly.h"
 #include "game/player/NinjaInputBridge.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/player/NinjaPlatformRoot.h"
 #include "game/player/NinjaSkin.h"
 #include "game/player/PlayerDash.h"
-#include "game/player/RefectTouchScreen.h"
 #include "game/player/SkeletonPlayerScript.h"
 #include "game/player/SkillValueTxt.h"
 #include "game/player/Touch_BTN_Arrows.h"
@@ -35,9 +32,6 @@ void RegisterPlayerTypes() {
     ln::Types::Register<TransFormer>();
     ln::Types::Register<CharacterTrail>();
     ln::Types::Register<SkillValueTxt>();
-    ln::Types::Register<DuocAnimation>();
-    ln::Types::Register<HPFly>();
-    ln::Types::Register<RefectTouchScreen>();
 }
 
 }  // namespace game

@@ -1,53 +1,54 @@
-// The component types of the level objects (pickups, checkpoints, gates, kill zones, movers and
-// scenery movers), registered by name.
+// The component types of the level objects, registered by name: one block per room of traps/
+// (hazards, breakables, pickups, gates and checkpoints, platforms, scenery movers).
 #include "engine/core/Type.h"
 #include "game/GameTypes.h"
-#include "game/traps/AutoRotator.h"
-#include "game/traps/AutoUpDown.h"
-#include "game/traps/BillBoard.h"
-#include "game/traps/CarryAlong.h"
-#include "game/traps/Bonus.h"
-#include "game/traps/CheckPointBoss.h"
-#include "game/traps/Checkpoint.h"
-#include "game/traps/ConPortal.h"
-#include "game/traps/CongChao.h"
-#include "game/traps/CucMau.h"
-#include "game/traps/Finish.h"
-#include "game/traps/GateCollider.h"
-#include "game/traps/HPFlyDrogon.h"
-#include "game/traps/KillZone.h"
-#include "game/traps/MovingPlatform.h"
-#include "game/traps/NinjaCollectible.h"
-#include "game/traps/Parallaxing.h"
-#include "game/traps/RideOnPlayer.h"
-#include "game/traps/RotanteZ.h"
-#include "game/traps/RotateObject.h"
-#include "game/traps/Tiling.h"
-#include "game/traps/TriggerActive.h"
-#include "game/traps/WeatherLoop.h"
+#include "game/traps/gates/Checkpoint.h"
+#include "game/traps/gates/ConPortal.h"
+#include "game/traps/gates/CongChao.h"
+#include "game/traps/gates/Finish.h"
+#include "game/traps/gates/GateCollider.h"
+#include "game/traps/hazards/KillZone.h"
+#include "game/traps/pickups/Bonus.h"
+#include "game/traps/pickups/CucMau.h"
+#include "game/traps/pickups/HPFly.h"
+#include "game/traps/pickups/HPFlyDrogon.h"
+#include "game/traps/pickups/NinjaCollectible.h"
+#include "game/traps/pickups/RideOnPlayer.h"
+#include "game/traps/platforms/CarryAlong.h"
+#include "game/traps/platforms/MovingPlatform.h"
+#include "game/traps/scenery/AutoRotator.h"
+#include "game/traps/scenery/AutoUpDown.h"
+#include "game/traps/scenery/BillBoard.h"
+#include "game/traps/scenery/DuocAnimation.h"
+#include "game/traps/scenery/Parallaxing.h"
+#include "game/traps/scenery/RefectTouchScreen.h"
+#include "game/traps/scenery/RotanteZ.h"
+#include "game/traps/scenery/RotateObject.h"
+#include "game/traps/scenery/Tiling.h"
+#include "game/traps/scenery/WeatherLoop.h"
 
 namespace game {
 
 void RegisterTrapsTypes() {
+    // Hazards.
+    ln::Types::Register<KillZone>();
     // Pickups.
     ln::Types::Register<Bonus>();
     ln::Types::Register<RideOnPlayer>();
     ln::Types::Register<NinjaCollectible>();
     ln::Types::Register<CucMau>();
     ln::Types::Register<HPFlyDrogon>();
+    ln::Types::Register<HPFly>();
     // Checkpoints, the finish and the gates.
     ln::Types::Register<Checkpoint>();
-    ln::Types::Register<CheckPointBoss>();
     ln::Types::Register<Finish>();
     ln::Types::Register<CongChao>();
     ln::Types::Register<ConPortal>();
     ln::Types::Register<GateCollider>();
-    // Zones and movers.
-    ln::Types::Register<KillZone>();
-    ln::Types::Register<TriggerActive>();
+    // Platforms.
     ln::Types::Register<MovingPlatform>();
     ln::Types::Register<CarryAlong>();
-    // Scenery movers.
+    // Scenery movers and level props.
     ln::Types::Register<AutoRotator>();
     ln::Types::Register<AutoUpDown>();
     ln::Types::Register<RotanteZ>();
@@ -56,6 +57,8 @@ void RegisterTrapsTypes() {
     ln::Types::Register<WeatherLoop>();
     ln::Types::Register<Parallaxing>();
     ln::Types::Register<Tiling>();
+    ln::Types::Register<DuocAnimation>();
+    ln::Types::Register<RefectTouchScreen>();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/weapons/ObjectPooler.h"
+#include "game/challenge/ObjectPooler.h"
 
 namespace game {
 

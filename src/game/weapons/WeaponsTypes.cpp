@@ -1,17 +1,11 @@
 // The component types of the throwing weapons and pools, registered by name.
 #include "engine/core/Type.h"
 #include "game/GameTypes.h"
-#include "game/weapons/ActiveSelf.h"
-#include "game/weapons/AutoDestruc.h"
-#include "game/weapons/AutoDestruct.h"
 #include "game/weapons/AutoReturnPool.h"
-#include "game/weapons/Destroy.h"
 #include "game/weapons/FiTieu.h"
 #include "game/weapons/FiTieuGolden.h"
 #include "game/weapons/FiTieuPhu.h"
 #include "game/weapons/FiTieuPool.h"
-#include "game/weapons/GenericObject.h"
-#include "game/weapons/ObjectPooler.h"
 #include "game/weapons/SamuraiSkillSword.h"
 #include "game/weapons/SkillFiTieuPool.h"
 
@@ -24,13 +18,7 @@ void RegisterWeaponsTypes() {
     ln::Types::Register<SamuraiSkillSword>();
     ln::Types::Register<FiTieuPool>();
     ln::Types::Register<SkillFiTieuPool>();
-    ln::Types::Register<MyPooler::ObjectPooler>();
-    ln::Types::Register<GenericObject>();
     ln::Types::Register<AutoReturnPool>();
-    ln::Types::Register<AutoDestruct>();
-    ln::Types::Register<AutoDestruc>();
-    ln::Types::Register<Destroy>();
-    ln::Types::Register<ActiveSelf>();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "game/GameTest.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/player/NinjaMovementScript.h"
-#include "game/traps/Bonus.h"
+#include "game/traps/pickups/Bonus.h"
 
 namespace {
 

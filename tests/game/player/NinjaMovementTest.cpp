@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/MainEventsLog.h"
-#include "game/traps/MovingPlatform.h"
+#include "game/traps/platforms/MovingPlatform.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/player/CharacterTrail.h"
-#include "game/player/DuocAnimation.h"
-#include "game/player/HPFly.h"
+#include "game/traps/scenery/DuocAnimation.h"
+#include "game/traps/pickups/HPFly.h"
 #include "game/player/NinjaSkin.h"
-#include "game/player/RefectTouchScreen.h"
+#include "game/traps/scenery/RefectTouchScreen.h"
 #include "game/player/SkillValueTxt.h"
 
 namespace {

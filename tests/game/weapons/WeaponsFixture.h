@@ -49,6 +49,9 @@ protected:
         EngineTest::SetUp();
         ln::RegisterEngineTypes();
         game::RegisterWeaponsTypes();
+        // The pools' tests also cover the challenge mode's tagged pool and the lifetime helpers.
+        game::RegisterChallengeTypes();
+        game::RegisterEffectsTypes();
         ln::Types::Register<HitRecorder>();
         ln::Assets::SetRoot(LN_SOURCE_ASSETS);
         ln::Prefs::Use(ln::PrefsStore::InMemory());
