@@ -340,6 +340,8 @@ def ninja_prefab():
                 "checkParticleInstance": "checkParticleInstance",
             })},
             {"type": "NinjaInputBridge", "fields": {}},
+            # The body moves on the 50 Hz physics ticks: drawn between them on every frame.
+            {"type": "TransformInterpolator", "fields": {}},
         ],
         "children": [
             {"name": "NinjaVisualRoot", "transform": {"position": [0, FEET]}, "children": [{
