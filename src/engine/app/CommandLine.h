@@ -28,6 +28,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::string font;
     std::string boldFont;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

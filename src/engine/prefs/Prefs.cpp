@@ -166,7 +166,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
             const std::string aside = MoveAside(path, err);
             if (aside.empty()) return nullptr;
             store->movedAside_ = aside;
-            Log::Line("profile: '" + path + "' could not be used (" + why + "); moved it to '" + aside +
+            Log::Warning("profile: '" + path + "' could not be used (" + why + "); moved it to '" + aside +
                       "' and started a fresh profile");
         }
     }
