@@ -145,7 +145,7 @@ def play(r):
 
     r.note("Checkpoint 1, then the shield guard under the low roof: disguise at the roof's edge and walk\n"
            "# through him; the disguise ends past his zone.")
-    r.until_x(41.5)
+    r.until_x(44.6)  # at the roof's edge: the disguise's lift meets the roof, not its wall
     r.cmd("tap disguise")
     r.obs("get tag:Player NinjaMovementScript.isTransing")
     r.until_x(50, 6)
