@@ -233,23 +233,8 @@ def play(r):
     until(r, 147.5, 4)
     r.cmd("release right")
     r.obs("get tag:MainEventLog MainEventsLog.kieucong")
-    while not r.obs("find name:FinishCavas")["active"]:
-        r.cmd("wait 0.5")
-    r.cmd("wait 1.0")
-    in_script(r, "screenshot truc3_04_finish.png")
-    r.shot("finish")
-    r.obs("get tag:MainEventLog MainEventsLog.Life")
-    r.obs("get tag:MainEventLog MainEventsLog.newScroll")
-    r.obs("pref get Truc4")
-    r.obs("pref get Truc3Scroll")
-    life = r.val("tag:MainEventLog", "MainEventsLog.Life")
-    assert life >= 1 and r.g.c("pref get Truc4")["value"] == 1 and r.g.c("pref get Truc3Scroll")["value"] == 3
-    print("finished with", life, "lives at", round(r.g.c("frames 0")["time"], 1), "s")
+    player.finish(r, "Truc3", "Truc4", "truc3_04_finish.png")
 
 
 if __name__ == "__main__":
-    run = player.Run()
-    play(run)
-    run.g.close()
-    with open(OUT, "w") as f:
-        f.write(run.script())
+    player.record(play, OUT)
