@@ -200,9 +200,12 @@ def play(r):
 
     r.note("Down past the shield pickup to the spear guard; dash through him.")
     r.cmd("press right")
-    until(r, 118.0)
+    for _ in range(600):  # until the guard is close ahead, on his patrol or coming for him
+        if r.obs("find name:SpearGuard")["position"][0] - r.x() < 4.0:
+            break
+        assert not r.val("tag:Player", "NinjaMovementScript.isDieing"), "the spear guard got him first"
+        r.cmd("frames 1")
     r.obs("get tag:Player NinjaMovementScript.BVed")
-    r.obs("find name:SpearGuard")
     r.cmd("tap dash")
     r.cmd("frames 30")
     assert r.val("name:SpearGuard", "LinhGacKG.EnemyDead")

@@ -1,12 +1,15 @@
 // How the ninja's motion reads to the player, by the numbers a player would notice: the drawn
 // ninja and camera move on every 60 Hz frame although physics ticks at 50 Hz; a fall off a ledge
 // (walking or dashing) starts at rest; a dash with a direction held runs on at full speed; a
-// disguise under a low ceiling after a kill does not leave him hanging there.
+// disguise under a low ceiling after a kill does not leave him hanging there; riding a moving
+// platform he is drawn on it, both gliding alike.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "NinjaFixture.h"
+#include "engine/data/Prefabs.h"
+#include "game/traps/platforms/MovingPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TransformInterpolator.h"
 #include "game/GameTest.h"
@@ -52,6 +55,35 @@ TEST_F(NinjaDrawnTest, TheDrawnNinjaAndCameraAdvanceOnEveryFrameWhileHeRuns) {
         EXPECT_GT(step, 0.5f * perFrame) << "the ninja stood still on this frame";
         EXPECT_LT(step, 1.5f * perFrame) << "the ninja jumped ahead on this frame";
         EXPECT_GT(camX[f] - camX[f - 1], 0.0f) << "the camera stood still on this frame";
+    }
+}
+
+// On the shipped moving platform the ninja is drawn where the drawn platform carries him: the
+// two glide together on every frame, neither steps against the other.
+TEST_F(NinjaFeelTest, ARiderIsDrawnOnHisPlatformAsBothGlide) {
+    Floor();
+    std::string err;
+    ln::GameObject* platform = ln::Prefabs::Instantiate("MovingPlatform", {0, 2, 0}, 0.0f, nullptr, &err);
+    ASSERT_NE(platform, nullptr) << err;
+    ln::GameObject* end = ln::GameObject::Create("PlatformEnd");
+    end->transform().SetPosition({20, 2, 0});
+    platform->GetComponent<game::MovingPlatform>()->MovePosition = &end->transform();
+    NinjaMovementScript* n = Spawn({0, 3.62f, 0});
+    Ticks(20);
+    ASSERT_TRUE(n->IsGrounded);
+    auto& drawing = engine().System<ln::TransformInterpolation>();
+    float lastPlatform = 0.0f, offset = 0.0f;
+    for (int f = 0; f < 40; ++f) {
+        Frames(1);  // 60 Hz against the 50 Hz ticks
+        drawing.BeforeDraw(ln::Renderer::interpolationAlpha());
+        const float p = platform->transform().position().x, rider = Pos(n).x;
+        drawing.AfterDraw();
+        if (f > 0) {
+            EXPECT_GT(p, lastPlatform) << "the platform stood still on frame " << f;
+            EXPECT_NEAR(rider - p, offset, 2e-3f) << "the rider slid on his platform on frame " << f;
+        }
+        lastPlatform = p;
+        offset = rider - p;
     }
 }
 
