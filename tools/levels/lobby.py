@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the screens between level runs: their prefabs (assets/prefabs/lobby/), their animation
-controllers (assets/anim/lobby/) and their scenes (assets/scenes/lobby/). These files are this
-script's output: change the script and run it again rather than editing them.
+controllers (assets/anim/lobby/) and their scenes (assets/scenes/lobby/), and the levels' checkpoint
+tracker (assets/prefabs/services/LevelPointTracker.json). These files are this script's output:
+change the script and run it again rather than editing them.
 
   Boot     the boot screen: the title over the lantern sky, the boot theme; a tap or five seconds
            open the opening story (first launch) or the lobby; the analytics service starts here
@@ -184,12 +185,12 @@ def audio(name, clip, loop=False, volume=None, play_on_awake=False):
     return node(name, [comp("AudioSource", **f)])
 
 
-def write_prefab(name, tree, comment):
+def write_prefab(name, tree, comment, folder=PREFABS):
     tree = dict(tree)
     tree["name"] = tree.get("name", name)
     ordered = {"name": tree.pop("name"), "comment": comment}
     ordered.update(tree)
-    jsonfmt.write(os.path.join(PREFABS, name + ".json"), ordered)
+    jsonfmt.write(os.path.join(folder, name + ".json"), ordered)
 
 
 def write_scene(name, objects, props=()):
@@ -431,7 +432,7 @@ def level_map():
         mine = f"{MAP}Regions/{r[0]}"
         others = [p for p in panels if p != mine] + [f"{MAP}PlayButton", f"{MAP}ScrollX3"]
         tabs.append(button(f"Tab_{r[0]}", (-780 + i * 255, -470), (240, 100), "hud_button",
-                           [call(f"{MAP}Tabs/Tab_{r[0]}", "HireAndShow")], caption=r[1], caption_size=38,
+                           [call(f"{MAP}Tabs/Tab_{r[0]}", "HireAndShow")], caption=r[1], caption_size=33,
                            caption_color=PAPER_TEXT, extra=[comp("MainBtn", ShowItem=[mine], HireItems=others)]))
     marks = node("ScrollX3", [rect((290, -470), (330, 110)), image("hud_counter_bg"),
                               comp("ScrollNumb", scroll1=f"{MAP}ScrollX3/Scroll1", scroll2=f"{MAP}ScrollX3/Scroll2",
@@ -534,8 +535,9 @@ def story_ending():
 # ---- level props ---------------------------------------------------------------------------------
 
 def point_tracker():
+    # On the Ignore Raycast layer (2): shurikens and soldiers' rays pass through the zone.
     return node("LevelPointTracker", [comp("BoxCollider2D", size=[1.0, 8.0], offset=[0, 4.0], isTrigger=True),
-                                      comp("LevelPointTracker")])
+                                      comp("LevelPointTracker")], layer=2)
 
 
 def hero_controllers():
@@ -556,7 +558,8 @@ def main():
     ending, end_anim = story_ending()
     write_prefab("StoryOpening", opening, "The opening story (CotTruyen): four shots and captions driven by the story_open animation, whose events play the six sounds and open the first level.")
     write_prefab("StoryEnding", ending, "The ending story (CotTruyenEnd): three shots and captions; the story_end animation changes the theme twice; the two buttons go back to the map or reset the regions.")
-    write_prefab("LevelPointTracker", point_tracker(), "A checkpoint tracker: a tall trigger zone that reports PointLevel to analytics the first time the ninja enters it. Name each one in its level (the name is part of the report).")
+    write_prefab("LevelPointTracker", point_tracker(), "A checkpoint tracker: a tall trigger zone (on the Ignore Raycast layer, so shurikens and rays pass it) that reports PointLevel to analytics the first time the ninja enters it. Name each one in its level (the name is part of the report).",
+                 folder=os.path.join(ROOT, "assets", "prefabs", "services"))
     write_anim("story_open", open_anim)
     write_anim("story_end", end_anim)
     hero_controllers()

@@ -8,9 +8,12 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/services/Analytics.h"
 #include "game/GameTest.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/weapons/FiTieu.h"
 #include "game/services/AdCreator.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -132,6 +135,15 @@ TEST_F(AnalyticsCatalogueTest, ATrackerReportsTheFirstEntryOncePerInstall) {
     Frames(3);
     ASSERT_EQ(Events("PointLevel_2015").size(), 2u);
     EXPECT_EQ(Events("PointLevel_2015")[1].params, (ln::AnalyticsParams{{"PointLevel_2015", "Truc5_Cave"}}));
+}
+
+TEST_F(AnalyticsCatalogueTest, ShurikensFlyThroughATracker) {
+    LoadLevel("Truc4");
+    // The probe of a thrown shuriken (a pooled star's own mask) across the zone at x 12.
+    const game::FiTieu* star = ln::GameObject::FindObjectOfType<game::FiTieu>(true);
+    ASSERT_NE(star, nullptr);
+    const ln::RaycastHit2D hit = ln::Physics2D::Raycast({9.0f, 3.0f}, {1.0f, 0.0f}, 6.0f, star->layer);
+    EXPECT_FALSE(hit) << "the shuriken stops on " << (hit ? hit.collider->gameObject().name : "");
 }
 
 TEST_F(AnalyticsCatalogueTest, TheBootSceneTurnsCollectionOn) {

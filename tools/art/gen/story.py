@@ -179,7 +179,7 @@ def end_serpent():
     svg.add(f'<rect x="0" y="0" width="{BW}" height="70" fill="#ff5a1f"/>')
     svg.add(f'<rect x="0" y="66" width="{BW}" height="6" fill="#ffb02e"/>')
     serpent(svg, 420, 150, 1.0)
-    embed(svg, hero_frame("leo", "dash_1"), 260, 330, 1.6)
+    embed(svg, hero_frame("leo", "dash_1"), 250, 250, 1.5)
     rnd = random.Random(31)
     for _ in range(60):
         svg.circle((rnd.uniform(0, 960), rnd.uniform(60, 540)), rnd.uniform(1, 3), "#ffb02e", outline=0,
