@@ -6,28 +6,21 @@
 // fresh profile also creates its 60 level keys, once with the profile on disk).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/EngineTypes.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
 #include "engine/data/LevelLoader.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/services/RewardedVideo.h"
-#include "engine/ui/EventSystem.h"
-#include "game/GameTypes.h"
 #include "support/AllocCounter.h"
+#include "support/GameSetUp.h"
 #include "support/SceneLoads.h"
 
 namespace {
@@ -127,23 +120,9 @@ void BM_LongLevelDrawFrame(benchmark::State& state) {
 
 // ---- the lobby and the level map ----
 
-void SetUpGame(ln::Engine& engine) {
-    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    ln::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    ln::Prefs::Use(ln::PrefsStore::InMemory());
-    ln::Audio::Init(ln::Audio::Backend::Null);
-    ln::LevelLoader::RegisterSceneProvider();
-    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
-    ln::Screen::SetSize(1280, 720);
-    engine.System<ln::InputSystem>();
-    engine.System<ln::EventSystem>();
-    engine.System<ln::RewardedVideoSystem>();
-}
-
 void ScreenToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpGame(engine);
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(scene, &err)) {
         state.SkipWithError(err.c_str());
@@ -162,7 +141,7 @@ void BM_LevelMapReload(benchmark::State& state) { ScreenToFirstFrame(state, "Sel
 // its keys and saves the profile.
 void BM_LevelMapFreshProfileOnDisk(benchmark::State& state) {
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpGame(engine);
     ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "ln_bench_fresh_profile.db";
     std::string err;

@@ -59,6 +59,7 @@
 #include "game/enemies/Soldier.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/AllocCounter.h"
+#include "support/GameSetUp.h"
 #include "support/SceneLoads.h"
 
 namespace {
@@ -75,25 +76,7 @@ constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by t
 // allocations of putting him back are not counted).
 constexpr int kReplaceEvery = 500;
 
-// ---- the game, set up as the headless program sets it up ----
-
-void SetUpGame(ln::Engine& engine) {
-    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    ln::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    ln::Prefs::Use(ln::PrefsStore::InMemory());
-    ln::Audio::Init(ln::Audio::Backend::Null);
-    ln::Audio::ClearRecords();
-    ln::AppInfo::SetVersion(LN_VERSION);
-    ln::Random::InitState(12345);
-    ln::LevelLoader::RegisterSceneProvider();
-    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
-    engine.System<ln::InputSystem>();
-    engine.System<ln::EventSystem>();
-    engine.System<ln::RewardedVideoSystem>();
-    std::string err;
-    engine.System<ln::Renderer>().OpenHeadless(1280, 720, &err);
-}
+// ---- the game (set up by lnbench::SetUpGame, as the headless program sets it up) ----
 
 // Writes a registered field, as the console's `set PATH COMP.FIELD JSON` does.
 bool SetField(ln::GameObject& go, const std::string& component, const std::string& field, const nlohmann::json& value,
@@ -322,7 +305,7 @@ std::unique_ptr<Play> g_play;
 // Loads the level and lets the fade-in end.
 bool StartLevel(Play& p) {
     p.engine = std::make_unique<ln::Engine>();
-    SetUpGame(*p.engine);
+    lnbench::SetUpGame(*p.engine);
     if (!ln::SceneManager::LoadSceneNow(kLevel, &p.error)) return false;
     p.soldiers = SoldiersByX();
     std::vector<ln::Vec3> placed;
@@ -473,7 +456,7 @@ void RawPhysicsStep(benchmark::State& state, int stand) {
 void LoadToFirstFrame(benchmark::State& state, bool cold) {
     g_play.reset();
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpGame(engine);
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
         state.SkipWithError(err.c_str());

@@ -292,23 +292,22 @@ def lobby_screen():
     howto_off = [-2.6, -14.0, 0]
     howto_on = [-2.6, 0.4, 0]
     howto_p2 = [-14.6, 0.4, 0]
+    def page(name, x, title, words, button, target, sign, caption):
+        return sprite(name, "lobby_board", (x, 0, 0), 1.0, 40, children=[
+            world_text("Title", title, (0, 2.2, 0), 1.5, PAPER_TEXT, 41),
+            world_text("Text", words, (0, 0.35, 0), 1.05, PAPER_TEXT, 41),
+            sign_button(button, "NextPageButton", {"bang": "World/HowToBoard", "Vec3": target}, (3.2, -2.1, 0), sign, caption),
+        ])
+
     howto = node("HowToBoard", children=[
-        sprite("Page1", "lobby_board", (0, 0, 0), 1.0, 40, children=[
-            world_text("Title", "How to play  (1/2)", (0, 2.2, 0), 1.5, PAPER_TEXT, 41),
-            world_text("Text", "Run with the arrows or the joystick, jump with\nthe jump button, jump again in the air, and\n"
-                               "grip walls to climb them. Dash through soldiers\nor throw shurikens; hide in your disguise.",
-                       (0, 0.35, 0), 1.05, PAPER_TEXT, 41),
-            sign_button("Button_NextPage", "NextPageButton", {"bang": "World/HowToBoard", "Vec3": howto_p2},
-                        (3.2, -2.1, 0), "lobby_sign_green", "NEXT"),
-        ]),
-        sprite("Page2", "lobby_board", (12.0, 0, 0), 1.0, 40, children=[
-            world_text("Title", "How to play  (2/2)", (0, 2.2, 0), 1.5, PAPER_TEXT, 41),
-            world_text("Text", "Each level hides three scrolls. Thirty scrolls\nin a region open its boss. Lanterns are\n"
-                               "checkpoints: when you fall, you come back\nto the last one you lit.",
-                       (0, 0.35, 0), 1.05, PAPER_TEXT, 41),
-            sign_button("Button_ClosePage", "NextPageButton", {"bang": "World/HowToBoard", "Vec3": howto_off},
-                        (3.2, -2.1, 0), "lobby_sign_red", "CLOSE"),
-        ]),
+        page("Page1", 0, "How to play  (1/2)",
+             "Run with the arrows or the joystick, jump with\nthe jump button, jump again in the air, and\n"
+             "grip walls to climb them. Dash through soldiers\nor throw shurikens; hide in your disguise.",
+             "Button_NextPage", howto_p2, "lobby_sign_green", "NEXT"),
+        page("Page2", 12.0, "How to play  (2/2)",
+             "Each level hides three scrolls. Thirty scrolls\nin a region open its boss. Lanterns are\n"
+             "checkpoints: when you fall, you come back\nto the last one you lit.",
+             "Button_ClosePage", howto_off, "lobby_sign_red", "CLOSE"),
     ], transform={"position": howto_off})
     world = node("World", children=[
         camera("#f3b27a", touch=True),

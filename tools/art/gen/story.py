@@ -44,6 +44,15 @@ def village(svg, lit):
         house(svg, x, 70, w, h, lit)
 
 
+def street(svg, rnd, stalk, stalk_dark, soil, lit, with_lantern=True, grass=None):
+    """The village street between two clumps of bamboo: the ground, the lantern tower, the houses."""
+    bamboo(svg, rnd, 10, -20, 120, 12, 20, stalk, stalk_dark, 330, 520)
+    bamboo(svg, rnd, 8, 860, 980, 12, 20, stalk, stalk_dark, 330, 520)
+    ground(svg, 74, soil, light=grass)
+    tower(svg, 480, 74, lit, with_lantern=with_lantern)
+    village(svg, lit)
+
+
 def master(svg, x, y, s):
     """The old master: a grey robe, a white beard, a staff."""
     svg.poly([(x - 40 * s, y), (x + 40 * s, y), (x + 26 * s, y + 120 * s), (x - 26 * s, y + 120 * s)], "#8a8a9a", outline=3.0)
@@ -89,12 +98,7 @@ def open_village():
     svg.circle((780, 420), 46, "#fff3d0", outline=0)
     hills(svg, 250, 34, "#d7b58f", 3, 0.4)
     hills(svg, 200, 26, T["far"], 5, 1.0)
-    rnd = random.Random(21)
-    bamboo(svg, rnd, 10, -20, 120, 12, 20, T["mid"], T["mid2"], 330, 520)
-    bamboo(svg, rnd, 8, 860, 980, 12, 20, T["mid"], T["mid2"], 330, 520)
-    ground(svg, 74, "#8a6a48", light=T["grass"])
-    tower(svg, 480, 74, True)
-    village(svg, True)
+    street(svg, random.Random(21), T["mid"], T["mid2"], "#8a6a48", True, grass=T["grass"])
     for x0, x1 in ((60, 440), (520, 900)):
         for i in range(1, 6):
             t = i / 6
@@ -110,11 +114,7 @@ def open_raid():
     glow(svg, (480, 80), 420, "#ff5a1f", 0.35)
     hills(svg, 230, 30, "#2a1e3a", 3, 0.4)
     rnd = random.Random(22)
-    bamboo(svg, rnd, 10, -20, 120, 12, 20, "#1f2a2a", "#141c1c", 330, 520)
-    bamboo(svg, rnd, 8, 860, 980, 12, 20, "#1f2a2a", "#141c1c", 330, 520)
-    ground(svg, 74, "#3a2a2a")
-    tower(svg, 480, 74, False, with_lantern=False)
-    village(svg, False)
+    street(svg, rnd, "#1f2a2a", "#141c1c", "#3a2a2a", False, with_lantern=False)
     for _ in range(7):
         x = rnd.uniform(80, 880)
         for k in range(4):
@@ -196,11 +196,7 @@ def end_homecoming():
     for _ in range(30):
         sky_lantern(svg, rnd.uniform(40, 920), rnd.uniform(260, 530), rnd.uniform(0.6, 1.3))
     hills(svg, 230, 30, "#7a5a6a", 3, 0.4)
-    bamboo(svg, rnd, 10, -20, 120, 12, 20, "#4a5a3a", "#34402a", 330, 520)
-    bamboo(svg, rnd, 8, 860, 980, 12, 20, "#4a5a3a", "#34402a", 330, 520)
-    ground(svg, 74, "#8a6a48", light=T["grass"])
-    tower(svg, 480, 74, True)
-    village(svg, True)
+    street(svg, rnd, "#4a5a3a", "#34402a", "#8a6a48", True, grass=T["grass"])
     embed(svg, hero_frame("leo", "idle_0"), 560, 66, 1.1)
     vignette(svg, 0.35)
     return svg
