@@ -19,8 +19,9 @@ import hud  # noqa: E402
 import items  # noqa: E402
 import particles  # noqa: E402
 import terrain  # noqa: E402
+import traps  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain]
+MODULES = [heroes, enemies, items, hud, particles, terrain, traps]
 
 
 def main():
