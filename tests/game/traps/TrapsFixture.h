@@ -90,6 +90,7 @@ private:
         ps->duration = 0.3f;
         ps->rateOverTime = 0.0f;
         ps->bursts = {{0.0f, 4}};
+        ps->Stop(true, true);  // it played on being added, as the default asks
         return ps;
     }
 };
