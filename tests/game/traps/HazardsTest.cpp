@@ -542,25 +542,29 @@ TEST_F(Hazards, TheDeathWallChasesTheNinjaAndStopsAtItsEnd) {
     Tick(50);
     EXPECT_NEAR(wall->transform().position().x, 3.5f, 0.1f) << "3.5 units a second";
 
-    // He runs more than 30 ahead: 0.5 s later it is 25 behind him; it waits meanwhile.
+    // He runs more than 30 ahead: 0.5 s later it is 25 behind him.
     MoveTo(n, 40);
     Tick(1);
     ASSERT_TRUE(wall->playerDie);
-    const float x = wall->transform().position().x;
     Tick(20);
-    EXPECT_EQ(wall->transform().position().x, x) << "it waits for the reposition";
+    EXPECT_TRUE(wall->playerDie);
+    EXPECT_LT(wall->transform().position().x, 10.0f) << "not yet";
     Tick(6);
     EXPECT_FALSE(wall->playerDie);
     EXPECT_NEAR(wall->transform().position().x, 40.0f - 25.0f, 0.1f);
 
-    // It chases on and stops for good at its end.
+    // It chases on and stops at its end; put back behind it, it chases again.
     MoveTo(n, 70);
     for (int i = 0; i < 800; ++i) Tick();
     EXPECT_TRUE(mover->stopped);
     EXPECT_EQ(wall->transform().position().x, 60.0f);
+    wall->transform().SetPosition({50, 0, 0});
+    Tick(10);
+    EXPECT_FALSE(mover->stopped);
+    EXPECT_GT(wall->transform().position().x, 50.5f);
 }
 
-TEST_F(Hazards, TheDeathWallKillsThroughTheShieldAndComesBackBehindHimFiveSecondsLater) {
+TEST_F(Hazards, TheDeathWallKillsThroughTheShieldGrindsOnAndComesBackBehindHimFiveSecondsLater) {
     auto* wall = Place<game::TrapWallDead>("TrapWallDead", {0, 0, 0});
     game::NinjaMovementScript* n = NinjaAt(4);
     n->BVed = true;
@@ -568,12 +572,12 @@ TEST_F(Hazards, TheDeathWallKillsThroughTheShieldAndComesBackBehindHimFiveSecond
     for (int i = 0; i < 100 && !n->isDieing; ++i) Tick();
     ASSERT_TRUE(n->isDieing) << "reached";
     const float died = ln::Time::time();
-    const float at = wall->transform().position().x;
-    EXPECT_NEAR(at, 4.0f - 0.3f, 0.15f) << "its front reached his near side";
+    EXPECT_NEAR(wall->transform().position().x, 4.0f - 0.3f, 0.15f) << "its front reached his near side";
     Tick(1);
     EXPECT_TRUE(wall->playerDie);
-    Until(died + 4.9f);
-    EXPECT_NEAR(wall->transform().position().x, at, 0.1f) << "it stands while he is away";
+    // It grinds on while he is away, off the spot where he fell.
+    Until(died + 3.0f);
+    EXPECT_GT(wall->transform().position().x, 4.0f + 3.5f * 2.5f);
     while (wall->playerDie) Tick();
     EXPECT_NEAR(ln::Time::time() - died, 5.0f, 0.03f);
     // By then he is back at his checkpoint (his rebirth at 3 s).

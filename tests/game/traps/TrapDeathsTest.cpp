@@ -48,10 +48,10 @@ TEST_F(TrapDeaths, EachTrapKillsWithItsCauseAndTheCorpseShowsIt) {
     };
     const Case cases[] = {
         {"Trap1", {3, 0, 0}, true, "Trap", nullptr},
-        {"Trap2", {-4.7f, 0, 0}, false, "Trap", nullptr,
+        {"Trap2", {-5.5f, 0, 0}, false, "Trap", nullptr,
          [this](ln::GameObject&, NinjaMovementScript& n) {
              // He springs the zone, then stands under the falling rocks.
-             n.transform().SetPosition({-4.7f, 0.61f, 0});
+             n.transform().SetPosition({-5.5f, 0.61f, 0});
              Ticks(2);
              n.transform().SetPosition({0, 0.61f, 0});
          }},

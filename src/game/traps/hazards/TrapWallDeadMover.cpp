@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/traps/hazards/TrapWallDead.h"
 
 namespace game {
 
@@ -13,17 +12,14 @@ void TrapWallDeadMover::Describe(ln::TypeBuilder<TrapWallDeadMover>& t) {
     t.Field("speed", &TrapWallDeadMover::speed).Field("stopAt", &TrapWallDeadMover::stopAt).Field("stopped", &TrapWallDeadMover::stopped);
 }
 
-void TrapWallDeadMover::Awake() { wall_ = GetComponent<TrapWallDead>(); }
-
+// A wall put back behind its end (its reposition behind the ninja) chases again.
 void TrapWallDeadMover::FixedUpdate() {
-    if (stopped) return;
-    if (const TrapWallDead* wall = wall_.get(); wall && wall->playerDie) return;
     ln::Vec3 p = transform().position();
+    const ln::Transform* end = stopAt.get();
+    stopped = end && p.x >= end->position().x;
+    if (stopped) return;
     p.x += speed * ln::Time::fixedDeltaTime();
-    if (const ln::Transform* end = stopAt.get(); end && p.x >= end->position().x) {
-        p.x = end->position().x;
-        stopped = true;
-    }
+    if (end && p.x > end->position().x) p.x = end->position().x;
     transform().SetPosition(p);
 }
 

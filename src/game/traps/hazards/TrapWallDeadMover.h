@@ -1,7 +1,8 @@
 // The advance of a death wall (TrapWallDead): it moves to the right at `speed` units per second
-// on the physics tick, stands still while the wall waits for a reposition (after the ninja's
-// death, or when he got away), and stops for good once it reaches the x of stopAt (optional: the
-// end of the chase, before the level's gate).
+// on the physics tick, and stands while it is at or past the x of stopAt (optional: the end of the
+// chase, before the level's gate). It keeps moving while the ninja is away after a death, so it
+// has left the spot where it caught him (and his checkpoint behind it) when he is reborn; its
+// reposition 25 units behind him comes 2 s after that.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -13,21 +14,15 @@ class Transform;
 
 namespace game {
 
-class TrapWallDead;
-
 class TrapWallDeadMover : public TrapBase {
     LN_TYPE(TrapWallDeadMover, TrapBase)
 
 public:
     float speed = 4.0f;             // units per second, to the right
     ln::Ref<ln::Transform> stopAt;  // where the chase ends (optional)
-    bool stopped = false;           // reached stopAt
+    bool stopped = false;           // standing at stopAt
 
-    void Awake() override;
     void FixedUpdate() override;
-
-private:
-    ln::Ref<TrapWallDead> wall_;
 };
 
 }  // namespace game
