@@ -14,6 +14,7 @@
 #include "game/LevelObjectTest.h"
 #include "game/core/MainEventsLog.h"
 #include "game/effects/EffectController.h"
+#include "support/SilentEmitter.h"
 
 namespace lntest {
 
@@ -82,17 +83,7 @@ protected:
     static bool Alive(const ln::Ref<ln::GameObject>& o) { return static_cast<bool>(o); }
 
 private:
-    ln::ParticleSystem* Emitter(const std::string& name) {
-        ln::GameObject* go = ln::GameObject::Create(name, &fx_->transform());
-        auto* ps = go->AddComponent<ln::ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->looping = false;
-        ps->duration = 0.3f;
-        ps->rateOverTime = 0.0f;
-        ps->bursts = {{0.0f, 4}};
-        ps->Stop(true, true);  // it played on being added, as the default asks
-        return ps;
-    }
+    ln::ParticleSystem* Emitter(const std::string& name) { return SilentEmitter(name, fx_->gameObject()); }
 };
 
 }  // namespace lntest

@@ -30,6 +30,13 @@ void HoldingTrap::Break() {
     actived = false;
 }
 
+void HoldingTrap::BreakOnSpring() {
+    Break();
+    MoveToNinja();
+    actived = false;
+    RemoveLater(kRemoveAfterBreak);
+}
+
 void HoldingTrap::DisableOwnCollider() {
     if (ln::Collider2D* own = GetComponent<ln::Collider2D>()) own->SetEnabled(false);
 }

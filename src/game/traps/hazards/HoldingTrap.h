@@ -39,6 +39,9 @@ protected:
     // Set-up: the state machine of its own object; not holding.
     void SetUpHold();
     void Break();
+    // Broken as it springs (a shield or the full dash): break, to the ninja's x, not holding, and
+    // removed 3 s later.
+    void BreakOnSpring();
     // The trap's own collider off: it springs once.
     void DisableOwnCollider();
     // Takes the ninja (transform and controller) from the collider that sprang the trap.

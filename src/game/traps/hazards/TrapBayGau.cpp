@@ -35,10 +35,7 @@ void TrapBayGau::OnTriggerEnter2D(ln::Collider2D& other) {
         return;
     }
     if (NinjaBreaksIt()) {
-        Break();
-        MoveToNinja();
-        actived = false;
-        RemoveLater(kRemoveAfterBreak);
+        BreakOnSpring();
         return;
     }
     HoldNinja();

@@ -38,10 +38,7 @@ void TrapLong::OnTriggerEnter2D(ln::Collider2D& other) {
     FireAnim("Hit");
     if (!ninjaScript) return;
     if (NinjaBreaksIt()) {
-        Break();
-        MoveToNinja();
-        actived = false;
-        RemoveLater(kRemoveAfterBreak);
+        BreakOnSpring();
         return;
     }
     HoldNinja();
