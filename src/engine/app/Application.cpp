@@ -384,6 +384,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
             std::fprintf(stderr, "lantern-ninja: %s\n", err.c_str());
             status = 1;
         }
+        if (opt.hasSafeArea) Screen::SetSafeAreaOverride({opt.safeLeft, opt.safeRight, opt.safeTop, opt.safeBottom});
 
         const std::string sceneName = !opt.scene.empty() ? opt.scene : (!hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox");
         Loop loop;
