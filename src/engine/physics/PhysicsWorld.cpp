@@ -1004,8 +1004,11 @@ bool PhysicsWorld::DeferContactForce(const Rigidbody2D& rb, Vec2 force, Vec2 poi
     const Collider2D* lo = p.lo.get();
     const Collider2D* hi = p.hi.get();
     if (!(lo && HostOf(*lo) == &rb) && !(hi && HostOf(*hi) == &rb)) return false;  // not this contact's body
-    const b2Body* body = bodies_[static_cast<std::size_t>(rb.slot_)].body;
+    b2Body* body = bodies_[static_cast<std::size_t>(rb.slot_)].body;
     if (!body) return false;
+    // A force wakes its body, as any other force does, kept or not: a ninja pressing on the
+    // ground stays awake, so whatever appears on him (a trigger, a flame) is met at once.
+    body->SetAwake(true);
     contactForces_.Add(body, p.keyLo, p.keyHi, B2(force), B2(point), atCenter);
     return true;
 }

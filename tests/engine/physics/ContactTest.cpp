@@ -434,6 +434,19 @@ TEST_F(ContactTest, AForceFromAContactCallbackActsOnlyWhileTheContactHolds) {
     EXPECT_EQ(Body(box)->velocity().y, 0.0f);
 }
 
+// Kept for its contact or not, a force wakes its body: a body pressing on its floor never falls
+// asleep, so what appears on it (a trigger zone made beside it) is met at once.
+TEST_F(ContactTest, AForceFromAContactCallbackKeepsItsBodyAwake) {
+    RestBoxOnFloor();
+    box->AddComponent<Presser>()->force = {0, -50};
+    Step(100);  // 2 s at rest: long enough for a body left alone to sleep
+    EXPECT_TRUE(Body(box)->isAwake());
+    ln::GameObject* zone = Static("Zone", {0, 1.0f}, {2, 2}, /*trigger=*/true);
+    Step(2);
+    EXPECT_EQ(boxRec->Count("TriggerEnter:Zone"), 1);
+    (void)zone;
+}
+
 TEST_F(ContactTest, ForcesOutsideThePairImpulsesAndTriggerForcesActAsBefore) {
     ln::Physics2D::SetGravity({0, 0});
     struct Case {
