@@ -27,6 +27,7 @@ struct Database {
     // Tilesets by absolute path (or the embedding map's key); failures keep their message.
     std::map<std::string, std::pair<std::unique_ptr<Tileset>, std::string>, std::less<>> tilesets;
     std::map<std::string, const Sprite*, std::less<>> tileSprites;  // named tiles of external tilesets
+    std::uint64_t generation = 1;
     bool scenesIndexed = false;
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> scenes;  // lower-case name -> (path, stem)
 };
@@ -310,6 +311,7 @@ bool Assets::LoadJson(std::string_view relative, nlohmann::json& out, std::strin
 
 std::size_t Assets::LoadAtlases(std::vector<std::string>* errors) {
     Database& d = db();
+    if (!d.sprites.empty() || !d.atlases.empty()) ++d.generation;  // the sprites handed out go
     d.sprites.clear();
     d.atlases.clear();
     d.atlasesLoaded = true;
@@ -352,8 +354,11 @@ const SpriteAtlas* Assets::FindAtlas(std::string_view name) {
     return nullptr;
 }
 
+std::uint64_t Assets::generation() { return db().generation; }
+
 void Assets::Clear() {
     Database& d = db();
+    ++d.generation;
     d.sprites.clear();
     d.atlases.clear();
     d.fileCache.clear();
