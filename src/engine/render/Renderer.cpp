@@ -194,23 +194,28 @@ float Renderer::interpolationAlpha() {
 const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
     if (!atlas.texture) {
         std::string err;
-        std::shared_ptr<Texture> t(Texture::Load(atlas.imagePath, err));
+        // Only the image's size is read here; its pixels are decoded when a frame draws from it.
+        std::shared_ptr<Texture> t(Texture::FromFile(atlas.imagePath, err));
         if (!t) {
             Log::Error("atlas '" + atlas.name + "': " + err);
             t = std::shared_ptr<Texture>(Texture::Blank(1, 1));
+            if (t) SDL_FillRect(static_cast<SDL_Surface*>(t->pixels_), nullptr, 0xFFFFFFFFu);
         }
         atlas.texture = t;
     }
     return static_cast<const Texture*>(atlas.texture.get());
 }
 
+bool Renderer::Holds(const Texture& t) const { return t.native_ && t.rendererId_ == id_ && !t.dirty_; }
+
 void* Renderer::Bind(const Texture* texture) {
     if (!texture) return nullptr;
     auto* t = const_cast<Texture*>(texture);  // the GPU copy is a cache of the const image
+    if (Holds(*t)) return t->native_;
+    if (!t->EnsurePixels()) return nullptr;
     SDL_Surface* px = static_cast<SDL_Surface*>(t->pixels_);
-    if (!px) return nullptr;
     if (!t->native_ || t->rendererId_ != id_) {
-        SDL_Texture* tex = SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+        SDL_Texture* tex = SDL_CreateTexture(R(renderer_), px->format->format, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
         if (!tex) {
             Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;
@@ -224,7 +229,19 @@ void* Renderer::Bind(const Texture* texture) {
         SDL_UpdateTexture(static_cast<SDL_Texture*>(t->native_), nullptr, px->pixels, px->pitch);
         t->dirty_ = false;
     }
+    // The renderer holds the image now: an atlas's decoded copy is not kept beside it.
+    t->DropPixels();
     return t->native_;
+}
+
+void Renderer::DecodePending() {
+    pending_.clear();
+    for (const DrawCommand& c : list_.commands()) {
+        const Texture* t = c.texture;
+        if (!t || t->pixels_ || Holds(*t) || std::find(pending_.begin(), pending_.end(), t) != pending_.end()) continue;
+        pending_.push_back(const_cast<Texture*>(t));
+    }
+    if (!pending_.empty()) Texture::DecodeAll(pending_);
 }
 
 void Renderer::SubmitDebugShapes() {
@@ -258,21 +275,33 @@ void Renderer::DrawFrame(bool present) {
         if (h.before) h.before();
     UpdateView();
     SDL_Renderer* r = R(renderer_);
+    const Camera* cam = Camera::main();
+    std::uint8_t bgR = 0, bgG = 0, bgB = 0, bgA = 0;
+    if (cam) ToBytes(cam->backgroundColor, bgR, bgG, bgB, bgA);
+    const bool opaqueBackground = cam && bgA == 255;
+    const bool bars = view_.viewX > 0 || view_.viewY > 0 || view_.viewWidth < view_.targetWidth || view_.viewHeight < view_.targetHeight;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r, nullptr);
-    SetColor(r, barColor);
-    SDL_RenderClear(r);
+    // An opaque background over the whole target covers the bars' colour everywhere: the target
+    // is cleared only where something of it shows.
+    if (!opaqueBackground || bars) {
+        SetColor(r, barColor);
+        SDL_RenderClear(r);
+    }
     const SDL_Rect clip{view_.viewX, view_.viewY, view_.viewWidth, view_.viewHeight};
     SDL_RenderSetClipRect(r, &clip);
 
     list_.Clear();
     list_.SetCullRect(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
                       static_cast<float>(clip.y + clip.h));
-    const Camera* cam = Camera::main();
     view_.camera = cam;
     if (cam) {
-        SetColor(r, cam->backgroundColor);
+        // An opaque background replaces what is under it: filled without blending, a plain fill
+        // (many times faster in the software renderer, and the same pixels).
+        if (opaqueBackground) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, bgR, bgG, bgB, bgA);
         SDL_RenderFillRect(r, &clip);
+        if (opaqueBackground) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         view_.worldToTarget = view_.screenToTarget * cam->worldToScreenMatrix();
         view_.pixelsPerUnit = cam->pixelsPerUnit();
         for (DrawSource* s : DrawSource::worldSources()) s->SubmitDraws(list_, view_);
@@ -282,6 +311,7 @@ void Renderer::DrawFrame(bool present) {
     }
     for (DrawSource* s : DrawSource::overlaySources()) s->SubmitDraws(list_, view_);
     list_.Sort();
+    DecodePending();
     DrawList_();
     for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it)
         if (it->after) it->after();

@@ -79,8 +79,10 @@ public:
     // Draws the current state and writes it as PNG. False with err on failure.
     bool SaveScreenshot(const std::string& path, std::string* err = nullptr);
 
-    // The texture of an atlas, loaded from its image the first time (a failure is logged once and
-    // a 1 x 1 white texture stands in).
+    // The texture of an atlas, made from its image file the first time (a failure is logged once
+    // and a 1 x 1 white texture stands in). Its pixels are decoded when a frame first draws from
+    // it: every image a frame needs and the renderer does not hold yet is decoded side by side
+    // before the frame is drawn.
     static const Texture* AtlasTexture(const SpriteAtlas& atlas);
 
     // Fraction (0..1) of a fixed step that game time is past the last fixed tick: what drawables
@@ -107,6 +109,10 @@ private:
     // The margins the platform keeps from the view (cut-outs, system bars), view pixels.
     ScreenInsets PlatformSafeArea() const;
     void* Bind(const Texture* texture);
+    // Whether this renderer has the texture's current pixels.
+    bool Holds(const Texture& texture) const;
+    // Decodes the images of this frame's draw list that the renderer does not hold yet.
+    void DecodePending();
     void SubmitDebugShapes();
     void DrawList_();
 
@@ -118,6 +124,7 @@ private:
     DrawList list_;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<Texture*> pending_;
     struct DrawHooks {
         int id;
         std::function<void()> before, after;
