@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -61,6 +63,51 @@ SDL_Surface* NewSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
 }
 
+// The held size of an image side at a scale.
+int Scaled(int side, float scale) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(side) * scale - 1e-3f))); }
+
+// A copy of an ARGB surface shrunk to w x h (at most by half on each side), each pixel sampled
+// between its four nearest source pixels with their colours weighed by their alpha: the clear
+// pixels around a sprite (black, unseen) do not darken its edges.
+SDL_Surface* Shrink(const SDL_Surface* src, int w, int h) {
+    SDL_Surface* dst = NewSurface(w, h);
+    if (!dst) return nullptr;
+    const float sx = static_cast<float>(src->w) / static_cast<float>(w), sy = static_cast<float>(src->h) / static_cast<float>(h);
+    auto at = [src](int x, int y) {
+        x = std::clamp(x, 0, src->w - 1);
+        y = std::clamp(y, 0, src->h - 1);
+        return static_cast<const Uint32*>(src->pixels)[static_cast<std::size_t>(y) * (src->pitch / 4) + static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < h; ++y) {
+        const float fy = (static_cast<float>(y) + 0.5f) * sy - 0.5f;
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float ty = fy - static_cast<float>(y0);
+        auto* row = static_cast<Uint32*>(dst->pixels) + static_cast<std::size_t>(y) * (dst->pitch / 4);
+        for (int x = 0; x < w; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * sx - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx));
+            const float tx = fx - static_cast<float>(x0);
+            const Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+            const float wgt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float pa = static_cast<float>(p[k] >> 24) * wgt[k];
+                a += pa;
+                r += pa * static_cast<float>((p[k] >> 16) & 0xFF);
+                g += pa * static_cast<float>((p[k] >> 8) & 0xFF);
+                b += pa * static_cast<float>(p[k] & 0xFF);
+            }
+            Uint32 out = 0;
+            if (a > 0.0f) {
+                auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+                out = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
+            }
+            row[x] = out;
+        }
+    }
+    return dst;
+}
+
 }  // namespace
 
 Texture::Texture() = default;
@@ -77,8 +124,8 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path, std::string& err
     auto t = std::make_unique<Texture>();
     t->pixels_ = s;
     t->path_ = path;
-    t->width_ = s->w;
-    t->height_ = s->h;
+    t->width_ = t->pixelWidth_ = s->w;
+    t->height_ = t->pixelHeight_ = s->h;
     return t;
 }
 
@@ -87,8 +134,8 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
     if (!PngSize(path, w, h)) return Load(path, err);
     auto t = std::make_unique<Texture>();
     t->path_ = path;
-    t->width_ = w;
-    t->height_ = h;
+    t->width_ = t->pixelWidth_ = w;
+    t->height_ = t->pixelHeight_ = h;
     return t;
 }
 
@@ -98,8 +145,8 @@ std::unique_ptr<Texture> Texture::Blank(int width, int height) {
     SDL_FillRect(s, nullptr, 0);
     auto t = std::make_unique<Texture>();
     t->pixels_ = s;
-    t->width_ = width;
-    t->height_ = height;
+    t->width_ = t->pixelWidth_ = width;
+    t->height_ = t->pixelHeight_ = height;
     return t;
 }
 
@@ -117,7 +164,21 @@ bool Texture::Decode(std::string& err) {
         SDL_FreeSurface(s);
         return false;
     }
+    const float scale = std::clamp(wantScale_, kSmallestScale, 1.0f);
+    if (scale < 1.0f) {
+        SDL_Surface* small = Shrink(s, Scaled(width_, scale), Scaled(height_, scale));
+        SDL_FreeSurface(s);
+        if (!small) {
+            err = path_ + ": cannot be shrunk (" + SDL_GetError() + ")";
+            return false;
+        }
+        s = small;
+    }
     pixels_ = s;
+    scale_ = scale;
+    pixelWidth_ = s->w;
+    pixelHeight_ = s->h;
+    rescale_ = false;
     dirty_ = true;
     return true;
 }
@@ -139,7 +200,8 @@ bool Texture::EnsurePixels() {
         Log::Error(err);
         path_.clear();
         pixels_ = WhitePixel();
-        width_ = height_ = 1;
+        width_ = height_ = pixelWidth_ = pixelHeight_ = 1;
+        scale_ = 1.0f;
         dirty_ = true;
     }
     return pixels_ != nullptr;
@@ -151,34 +213,72 @@ void Texture::DropPixels() {
     pixels_ = nullptr;
 }
 
-void Texture::DecodeAll(const std::vector<Texture*>& textures) {
+void Texture::DecodeAll(const std::vector<Texture*>& textures, const std::function<void(Texture&)>& decoded) {
     std::vector<Texture*> todo;
     for (Texture* t : textures)
         if (t && !t->pixels_ && !t->path_.empty() && std::find(todo.begin(), todo.end(), t) == todo.end()) todo.push_back(t);
     if (todo.empty()) return;
+    // The largest first: they take longest, and the small ones fill in around them.
+    std::stable_sort(todo.begin(), todo.end(), [](const Texture* a, const Texture* b) {
+        return static_cast<long long>(a->width_) * a->height_ > static_cast<long long>(b->width_) * b->height_;
+    });
     // The image library sets itself up on first use: here, once, before any decoder asks for it.
     IMG_Init(IMG_INIT_PNG);
     std::vector<std::string> errors(todo.size());
-    std::vector<char> decoded(todo.size(), 0);
-    std::atomic<std::size_t> next{0};
+    std::vector<char> ok(todo.size(), 0);
+    std::mutex lock;
+    std::condition_variable finished;
+    std::vector<std::size_t> done;  // decoded, not handed on yet
+    std::size_t next = 0;
     auto work = [&] {
-        for (std::size_t i = next++; i < todo.size(); i = next++) decoded[i] = todo[i]->Decode(errors[i]) ? 1 : 0;
+        for (;;) {
+            std::size_t i;
+            {
+                std::lock_guard<std::mutex> g(lock);
+                if (next >= todo.size()) return;
+                i = next++;
+            }
+            const bool good = todo[i]->Decode(errors[i]);
+            std::lock_guard<std::mutex> g(lock);
+            ok[i] = good ? 1 : 0;
+            done.push_back(i);
+            finished.notify_one();
+        }
     };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min(todo.size(), cores) - 1;
+    // A few decoders at a time: each holds a whole decoded image until it is handed on, so more
+    // would raise the memory the start peaks at more than they shorten it.
+    constexpr std::size_t kMostDecoders = 4;
+    const std::size_t decoders = std::min({todo.size(), kMostDecoders, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()))});
     std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) {
+    threads.reserve(decoders);
+    // A decoder thread is not one SDL made: what SDL keeps for it (the text of an error) is freed
+    // before it ends.
+    auto decoder = [&work] {
+        work();
+        SDL_TLSCleanup();
+    };
+    for (std::size_t i = 0; i < decoders; ++i) {
         try {
-            threads.emplace_back(work);
+            threads.emplace_back(decoder);
         } catch (const std::system_error&) {
-            break;  // no more threads to be had: the ones running (and this one) do the rest
+            break;  // no more threads to be had: the ones running do the rest
         }
     }
-    work();
+    if (threads.empty()) work();  // no thread at all: decode here, one after another
+    // Each image is handed on (uploaded, its decoded copy dropped) as soon as it is ready, on
+    // this thread.
+    for (std::size_t handed = 0; handed < todo.size(); ++handed) {
+        std::size_t i;
+        {
+            std::unique_lock<std::mutex> g(lock);
+            finished.wait(g, [&] { return !done.empty(); });
+            i = done.back();
+            done.pop_back();
+        }
+        if (!ok[i]) todo[i]->EnsurePixels();  // logs the fault and puts the white pixel in
+        if (decoded) decoded(*todo[i]);
+    }
     for (std::thread& th : threads) th.join();
-    for (std::size_t i = 0; i < todo.size(); ++i)
-        if (!decoded[i]) todo[i]->EnsurePixels();  // logs the fault and puts the white pixel in
 }
 
 }  // namespace ln
