@@ -235,8 +235,24 @@ GameObject* GameObject::FindByPath(std::string_view path) {
         return found;
     }
     if (path.starts_with("name:")) return FindByName(path.substr(5));
+    if (path.starts_with("type:")) return FindByComponentType(path.substr(5));
     if (path.starts_with("/")) return ResolveHierarchyPath(path, false);
     return FindByName(path);
+}
+
+GameObject* GameObject::FindByComponentType(std::string_view typeName) {
+    const TypeInfo* type = Types::Find(typeName);
+    if (!type) return nullptr;
+    GameObject* found = nullptr;
+    ForEachLive([&](GameObject* go) {
+        for (const auto& c : go->components_)
+            if (c->GetType().IsA(*type)) {
+                found = go;
+                break;
+            }
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::AllObjects() {

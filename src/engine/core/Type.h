@@ -65,7 +65,7 @@ private:
 class FieldContext {
 public:
     virtual ~FieldContext() = default;
-    // Accepts null, an instance id, a path string ("/A/B", "name:N", "tag:T") or {"ref": ...}.
+    // Accepts null, an instance id, a path string ("/A/B", "name:N", "tag:T", "type:C") or {"ref": ...}.
     // Returns null and sets err when the reference names nothing; a null reference is not an error.
     virtual GameObject* ResolveObject(const Json& ref, std::string& err);
 };
