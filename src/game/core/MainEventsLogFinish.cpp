@@ -32,12 +32,12 @@ void MainEventsLog::SaveResuil() {
     // A level set up without a next level unlocks nothing (rather than writing an empty key).
     if (!nextLevel.empty()) ln::Prefs::SetInt(nextLevel, 1);
     SetNextLevel();
-    if (newScroll > oldScroll) {
-        ln::Prefs::SetInt(scrollKey, newScroll);
+    if (run.newScroll > run.oldScroll) {
+        ln::Prefs::SetInt(run.scrollKey, run.newScroll);
         ln::Prefs::Save();
     }
-    ln::Prefs::SetInt("Coin", coin);
-    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::SetInt("Coin", run.coin);
+    ln::Prefs::SetInt("DM", run.dM);
     ln::Prefs::Save();
     const std::string name = LogLevelEvent("level_finished_");
     ln::Log::Line(name);

@@ -190,7 +190,7 @@ void NinjaMovementScript::iDie(const std::string& d) {
     Btn_Left_bool = false;
     Btn_Right_bool = false;
     // 10.
-    if (log && log->Life <= 0) {
+    if (log && log->run.Life <= 0) {
         Invoke("iHetMang", kOutOfLivesDelay);
     } else {
         Invoke("BackToCP", kBackToCheckpointDelay);

@@ -89,13 +89,13 @@ TEST_F(BoardsTest, TheRevivalBoardsCoinButtonRevivesOrOpensTheNotEnoughMoneyPane
     Click("Button_NoMoneyOk");
     EXPECT_FALSE(Shown("NoMoneyCanvas"));
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
-    EXPECT_EQ(Controller().Life, 0);
+    EXPECT_EQ(Controller().run.Life, 0);
 
     // One coin more is enough.
-    Controller().coin = 3000;
+    Controller().run.coin = 3000;
     Click("Button_Live3000");
-    EXPECT_EQ(Controller().coin, 0);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.coin, 0);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_FALSE(Shown("GameOverCamvas"));
 }
@@ -108,10 +108,10 @@ TEST_F(BoardsTest, TheRevivalBoardsVideoButtonRevivesOnlyAfterTheWholeVideo) {
     EXPECT_TRUE(Controller().xemadchua);
     Seconds(2.0);
     ASSERT_TRUE(ln::RewardedVideo::local()->isShowing());
-    EXPECT_EQ(Controller().Life, 0);  // not before the end
+    EXPECT_EQ(Controller().run.Life, 0);  // not before the end
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
     Seconds(3.5);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
 }
