@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "engine/physics/LayerMask.h"
+
 namespace game {
 
 void RegisterGameTypes() {
@@ -12,6 +14,14 @@ void RegisterGameTypes() {
     RegisterEnemiesTypes();
     RegisterBossesTypes();
     RegisterChallengeTypes();
+    NameGameLayers();
+}
+
+void NameGameLayers() {
+    ln::LayerMask::SetLayerName(8, "Player");
+    ln::LayerMask::SetLayerName(9, "Enemy");
+    ln::LayerMask::SetLayerName(10, "Ground");
+    ln::LayerMask::SetLayerName(17, "Disguise");
 }
 
 }  // namespace game
