@@ -258,6 +258,7 @@ void ParseParameters(const Json& j, AnimatorController& c) {
         if (!p.is_object()) Fail("a parameter is {\"name\", \"type\", \"default\"}");
         AnimatorParameter a;
         a.name = String(p, "name", true);
+        a.id = InternName(a.name);
         if (c.FindParameter(a.name) >= 0) Fail("parameter '" + a.name + "' is declared twice");
         const std::string type = String(p, "type", true);
         const std::string where = "parameter '" + a.name + "': ";
@@ -300,6 +301,12 @@ int AnimatorController::FindState(std::string_view n) const {
 int AnimatorController::FindParameter(std::string_view n) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name == n) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorController::FindParameter(NameId id) const {
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].id == id) return static_cast<int>(i);
     return -1;
 }
 

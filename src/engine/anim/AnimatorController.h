@@ -19,6 +19,7 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
     std::string name;
+    NameId id = 0;  // the name interned (Animator::StringToHash), for look-ups by id
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultFloat = 0.0f;
     int defaultInt = 0;
@@ -64,6 +65,7 @@ public:
 
     int FindState(std::string_view stateName) const;
     int FindParameter(std::string_view parameterName) const;
+    int FindParameter(NameId parameterId) const;
     const AnimationClip* ClipOf(const AnimatorState& s) const { return s.clip >= 0 ? &clips[static_cast<std::size_t>(s.clip)] : nullptr; }
     // Seconds of one loop of a state at speed 1.
     float StateLength(const AnimatorState& s) const;

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/bosses/BossIntro.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/core/GlobalVariable.h"
 #include "game/core/TweenChangeValue.h"
@@ -225,7 +226,7 @@ void MainEventsLog::FadeIn() {
     Show(BlackScene.get(), true);
     if (cameraScript) cameraScript->FollowSpeed -= 2.0f;
     if (!blackSceneAnimator_ && BlackScene) blackSceneAnimator_ = BlackScene->GetComponent<ln::Animator>();
-    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger("FadeIn");
+    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger(anim::FadeIn);
 }
 
 void MainEventsLog::FadeInDone() {

@@ -15,6 +15,10 @@
 namespace game {
 
 namespace {
+
+const ln::MessageName khoisinhroi{"hoisinhroi"};
+const ln::MessageName kchuahoisinh{"chuahoisinh"};
+
 constexpr int kRevivalCoins = 3000;     // price of a revival in coins
 constexpr int kLivesAfterRevival = 2;
 constexpr float kRevivalBoardDelay = 0.7f;  // seconds from running out of lives to the board
@@ -89,10 +93,10 @@ void MainEventsLog::ComeBackCP() {
 
 void MainEventsLog::HetMang() {
     if (hoisinhchua) {
-        Invoke("hoisinhroi", kGameOverDelay);
+        Invoke(khoisinhroi, kGameOverDelay);
         PlayClip(cueSources.AudioSource_Event.get(), cueClips.AudioClip_gameOver);
     } else {
-        Invoke("chuahoisinh", kRevivalBoardDelay);
+        Invoke(kchuahoisinh, kRevivalBoardDelay);
         PlayClip(cueSources.AudioSource_Event.get(), cueClips.AudioClip_3mang);
     }
     const std::string name = LogLevelEvent("GameOver_");
