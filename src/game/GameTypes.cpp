@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterEnemiesTypes();
     RegisterBossesTypes();
     RegisterChallengeTypes();
+    RegisterLobbyTypes();
     NameGameLayers();
 }
 

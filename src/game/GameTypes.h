@@ -13,6 +13,7 @@ void RegisterServicesTypes();
 void RegisterEnemiesTypes();
 void RegisterBossesTypes();
 void RegisterChallengeTypes();
+void RegisterLobbyTypes();
 
 // The physics layers the game's data and code name: 8 "Player" (the ninja), 9 "Enemy", 10
 // "Ground", 17 "Disguise" (the disguised ninja). Prefabs write their layer masks with these names,

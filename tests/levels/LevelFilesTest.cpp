@@ -99,13 +99,24 @@ TEST(GeneratedLevelsTest, EveryGeneratedLevelIsWhatItsGeneratorWrites) {
         if (!l.empty()) generated.push_back(l);
     ASSERT_FALSE(generated.empty());
 
+    // Every file the generators write (levels, and the prefabs and controllers written with the
+    // lobby's screens) is shipped as written.
+    int written = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "gen")) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = e.path().lexically_relative(dir / "gen");
+        SCOPED_TRACE(rel.generic_string());
+        ++written;
+        const std::string shipped = lntest::ReadFile(kAssets / rel);
+        ASSERT_FALSE(shipped.empty()) << "a generator writes a file that is not shipped";
+        EXPECT_TRUE(shipped == lntest::ReadFile(e.path()))
+            << "the shipped file is not its generator's output: change the generator and run "
+               "tools/levels/generate.py, or retire the generator and keep the file by hand (a level in Tiled)";
+    }
+    EXPECT_GE(written, static_cast<int>(generated.size()));
     for (const std::string& level : generated) {
         SCOPED_TRACE(level);
-        const std::string shipped = lntest::ReadFile(kAssets / level);
-        ASSERT_FALSE(shipped.empty()) << "a generator lists a level that is not shipped";
-        EXPECT_TRUE(shipped == lntest::ReadFile(dir / "gen" / level))
-            << "the shipped file is not its generator's output: change " << GeneratedBy(kAssets / level)
-            << " and run tools/levels/generate.py, or retire the generator and keep the file in Tiled";
+        ASSERT_TRUE(fs::is_regular_file(dir / "gen" / level)) << "a generator lists a level it does not write";
         const std::string script = GeneratedBy(kAssets / level);
         EXPECT_FALSE(script.empty()) << "a generated level does not say so (map property generatedBy)";
         EXPECT_TRUE(fs::is_regular_file(kRoot / script)) << script;

@@ -39,4 +39,8 @@ inline const ln::NameId FadeIn = ln::InternName("FadeIn");
 inline const ln::NameId IsDefence = ln::InternName("IsDefence");
 inline const ln::NameId IsDuoc2 = ln::InternName("IsDuoc2");
 
+// Traps.
+inline const ln::NameId die = ln::InternName("die");
+inline const ln::NameId attack = ln::InternName("attack");
+
 }  // namespace game::anim

@@ -17,7 +17,7 @@ TEST_F(MessageNamesTest, EveryNameTheGameSendsIsAnOperationSomeClassDeclares) {
     const std::set<std::string> awaited = {
         "IsHit",         // the vampire's heart
         "Active",        // the boss gate woken by a trigger zone
-        "ShowComplete",  // the lobby's free-diamonds reward
+        "ChienLuon",     // the serpent boss, told by the ending story to fight
         "OnClick_IE",    // the lobby's sprite buttons (the level's answer only press and release)
     };
     auto declared = [](ln::NameId id) {
