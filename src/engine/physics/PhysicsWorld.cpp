@@ -32,6 +32,7 @@ bool Near(const Affine2D& x, const Affine2D& y) {
 PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<b2World>(B2(current_.gravity));
     world_->SetContactFilter(this);
+    world_->SetContactListener(this);
     layerNames_[0] = "Default";
     layerNames_[1] = "TransparentFX";
     layerNames_[2] = "Ignore Raycast";
@@ -55,6 +56,7 @@ PhysicsWorld::~PhysicsWorld() {
             r.rb->world_ = nullptr;
         }
     world_->SetContactFilter(nullptr);
+    world_->SetContactListener(nullptr);
     world_.reset();
 }
 
@@ -120,6 +122,7 @@ void PhysicsWorld::FixedStep() {
     SweepDestroyed();
     SyncBeforeStep(dt);
     world_->Step(dt, std::max(current_.velocityIterations, 1), std::max(current_.positionIterations, 1));
+    contactForces_.Clear();
     FinishStep(dt);
     CollectPairs();
     inStep_ = false;

@@ -5,8 +5,8 @@
 //
 // One class over several files, cut where Box2D cuts its own: the world and its step
 // (PhysicsWorld.cpp), body and collider records (PhysicsBodies.cpp), fixture building
-// (PhysicsFixtures.cpp), contact tracking and dispatch (PhysicsContacts.cpp), queries
-// (PhysicsQueries.cpp).
+// (PhysicsFixtures.cpp), contact tracking and dispatch with the forces callbacks keep for the
+// next step (PhysicsContacts.cpp), queries (PhysicsQueries.cpp).
 //
 // Every Box2D pointer lives in the records here; components hold a record index. A collider's
 // fixtures are destroyed before its record goes, and a body's records drop their fixture pointers
@@ -25,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactForceQueue.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -49,7 +50,7 @@ struct PhysicsSettings {
     }
 };
 
-class PhysicsWorld final : public EngineSystem, private b2ContactFilter {
+class PhysicsWorld final : public EngineSystem, private b2ContactFilter, private b2ContactListener {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -80,6 +81,10 @@ public:
     void SetMoveTarget(Rigidbody2D& rb, Vec2 target);
     void SetMoveRotation(Rigidbody2D& rb, float degrees);
     void Teleport(Rigidbody2D& rb, Vec2 position, float degrees, bool setPosition, bool setRotation);
+    // A force added to rb while a collision enter or stay callback of a pair with rb in it is
+    // told: it is kept for the next step and acts only if the pair still touches then (see
+    // ContactForceQueue.h). False when no such callback runs; the caller applies it at once.
+    bool DeferContactForce(const Rigidbody2D& rb, Vec2 force, Vec2 point, bool atCenter);
 
     // Colliders.
     void ColliderEnter(Collider2D& c);
@@ -198,6 +203,7 @@ private:
 
     // Contact tracking and dispatch (PhysicsContacts.cpp).
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void CollectPairs();
     void Dispatch();
     void EndPairsOf(const Collider2D& c);
@@ -241,6 +247,8 @@ private:
 
     bool inStep_ = false;
     bool dispatching_ = false;
+    int telling_ = -1;  // the solid pair whose enter or stay callbacks run, or -1
+    ContactForceQueue contactForces_;
     int holdDrain_ = 0;
 
     detail::ShapeList shapes_;
