@@ -22,9 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/core/CameraShake.h"
+#include "game/core/CommonFunctions.h"
 #include "game/core/GlobalVariable.h"
 #include "game/core/TweenChangeValue.h"
 #include "game/effects/HUDText.h"
@@ -448,14 +448,7 @@ void MainEventsLog::LeaveTo(const std::string& scene) {
     ln::Time::SetTimeScale(1.0f);
     PlayClick();
     Show(LoadingPanel.get(), true);
-    // A way out to a scene this build does not have (the lobby and the level map come later)
-    // would leave the player on the loading panel for good: the start scene opens instead.
-    if (!ln::SceneManager::Exists(scene) && ln::SceneManager::Exists(kStartScene)) {
-        ln::Log::Error("no scene '" + scene + "' in this build; opening " + kStartScene + " instead");
-        ln::SceneManager::LoadScene(kStartScene);
-        return;
-    }
-    ln::SceneManager::LoadScene(scene);
+    CommonFunctions::LoadScene(scene);
 }
 
 void MainEventsLog::Restart() { LeaveTo(ln::SceneManager::GetActiveScene().name()); }
