@@ -179,6 +179,9 @@ void ObjectPooler::ReturnToPool(const std::string& tag, ln::GameObject* o) {
     // An object returned twice is queued once, so it is never handed out to two callers.
     if (std::find(queue->second.begin(), queue->second.end(), o) == queue->second.end()) queue->second.emplace_back(o);
     o->SetActive(false);
+    // Back under its holder: one placed under another object while handed out (an enemy under
+    // the wave director, which counts its children) leaves it.
+    if (ln::Transform* holder = parents[tag].get(); holder && o->transform().parent() != holder) o->transform().SetParent(holder);
     if (!onResetPools.empty()) {
         ln::Component* component = nullptr;
         if (PooledOf(*o, &component)) {

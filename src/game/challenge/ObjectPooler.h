@@ -55,6 +55,7 @@ public:
     // An idle (or newly grown) object of the pool, activated and placed; null when the tag has no
     // pool or the pool is spent.
     ln::GameObject* GetFromPool(const std::string& tag, ln::Vec3 position, float rotation);
+    // Queues the object again, deactivated and back under its pool's holder.
     void ReturnToPool(const std::string& tag, ln::GameObject* o);
     // Every handed-out object of the pool sends itself back.
     void ResetPool(const std::string& tag);
