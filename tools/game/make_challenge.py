@@ -50,14 +50,14 @@ BOX_FINAL_AIR, BOX_FINAL_DASH = [3.0, 2.2], [8.0, 2.2]
 # The enemies: hit points, walking speed, reach, attack length, damage, box, art size and where
 # their HP bar floats.
 ENEMIES = {
-    "skeleton": {"prefab": "Skeleton", "sprites": "skeleton", "maxHp": 40, "speed": 1.5, "attackDistance": 1.2,
-                 "attackTime": 1.3, "damage": 5, "cantFall": False, "box": [0.7, 1.4], "bar_y": 1.75, "crit": 0.1,
+    "skeleton": {"prefab": "Skeleton", "sprites": "skeleton", "maxHp": 30, "speed": 1.5, "attackDistance": 1.2,
+                 "attackTime": 1.5, "damage": 4, "cantFall": False, "box": [0.7, 1.4], "bar_y": 1.75, "crit": 0.1,
                  "reach": 0.85, "radius": 0.75},
-    "kingSkeleton": {"prefab": "KingSkeleton", "sprites": "kingskeleton", "maxHp": 120, "speed": 1.0, "attackDistance": 1.7,
-                     "attackTime": 1.6, "damage": 10, "cantFall": True, "box": [1.0, 2.0], "bar_y": 2.5, "crit": 0.15,
+    "kingSkeleton": {"prefab": "KingSkeleton", "sprites": "kingskeleton", "maxHp": 100, "speed": 1.0, "attackDistance": 1.7,
+                     "attackTime": 1.8, "damage": 8, "cantFall": True, "box": [1.0, 2.0], "bar_y": 2.5, "crit": 0.15,
                      "reach": 1.3, "radius": 1.0},
-    "spider": {"prefab": "Spider", "sprites": "spider", "maxHp": 28, "speed": 2.4, "attackDistance": 1.0,
-               "attackTime": 1.0, "damage": 4, "cantFall": False, "box": [1.2, 0.8], "bar_y": 1.15, "crit": 0.1,
+    "spider": {"prefab": "Spider", "sprites": "spider", "maxHp": 24, "speed": 2.4, "attackDistance": 1.0,
+               "attackTime": 1.2, "damage": 3, "cantFall": False, "box": [1.2, 0.8], "bar_y": 1.15, "crit": 0.1,
                "reach": 0.8, "radius": 0.7},
 }
 
@@ -618,21 +618,21 @@ def hud():
                                audio_fields("ui_win_1", play_on_awake=True)], active=False),
             ui("LoseFinishUI", [rect(pos=(-360, 260), size=(170, 170)), image("challenge_emblem_lose", raycast=False),
                                 audio_fields("game_over_1", play_on_awake=True)], active=False),
-            ui("Stars", [rect(pos=(40, 140), size=(10, 10))], stars),
-            ui("Line1", [rect(pos=(0, 30), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
-            ui("Line2", [rect(pos=(0, -30), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
-            ui("Line3", [rect(pos=(0, -90), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
-            ui("Gold", [rect(pos=(-40, -165), size=(80, 80)), image("hud_icon_coin", raycast=False)],
+            ui("Stars", [rect(pos=(40, 60), size=(10, 10))], stars),
+            ui("Line1", [rect(pos=(0, 70), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
+            ui("Line2", [rect(pos=(0, 10), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
+            ui("Line3", [rect(pos=(0, -50), size=(800, 56)), text("", 38, "#3a1f10", align=3, bold=False)]),
+            ui("Gold", [rect(pos=(-40, -125), size=(80, 80)), image("hud_icon_coin", raycast=False)],
                [ui("GoldText", [rect(pos=(140, 0), size=(240, 80)), text(" x 0", 46, "#3a1f10", align=3)])]),
-            ui("LevelPicker", [rect(pos=(-180, -300), size=(10, 10)),
+            ui("LevelPicker", [rect(pos=(-190, -250), size=(10, 10)),
                                {"type": "LoadLevelUI", "fields": {"listLevelParent": "HUD/FinishUI/Panel/LevelPicker/LevelList",
                                                                   "playBtn": "HUD/FinishUI/Panel/LevelPicker/PlayBtn",
                                                                   "sceneName": "Challenge"}}], [
                 ui("LevelList", [rect(size=(10, 10))], level_buttons),
-                panel_button("PlayBtn", "Play", (0, -135), 240),
+                panel_button("PlayBtn", "Play", (0, -120), 240),
             ]),
-            panel_button("RestartBtn", "Restart", (250, -260), 280),
-            panel_button("BackToLobbyBtn", "Lobby", (250, -370), 280),
+            panel_button("RestartBtn", "Restart", (250, -235), 280),
+            panel_button("BackToLobbyBtn", "Lobby", (250, -345), 280),
         ]),
     ], active=False)
     setting = ui("SettingUI", [stretch(), image(color="#0b0910b0")], [

@@ -9,6 +9,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/challenge/EffectAnimCombo.h"
@@ -87,10 +88,21 @@ void CharacterController2D::Move(float move, ln::Animator* anim) {
     if (anim) anim->SetBool("Run", move != 0.0f);
 }
 
+float CharacterController2D::StopAtWall(float x) const {
+    const ln::Vec3 p = transform().position();
+    const float along = x - p.x;
+    if (along == 0.0f) return x;
+    const float dir = along > 0.0f ? 1.0f : -1.0f;
+    const ln::RaycastHit2D hit =
+        ln::Physics2D::Raycast({p.x, p.y + kChestHeight}, {dir, 0.0f}, std::fabs(along) + kWallMargin, m_WhatIsGround);
+    if (!hit) return x;
+    return hit.point.x - dir * kWallMargin;
+}
+
 void CharacterController2D::Dash(float multi, ln::Animator* /*anim*/, ln::ParticleSystem* dashVFX) {
     TurnOffGravity();
     if (ln::Rigidbody2D* body = Body()) {
-        const float x = transform().position().x + dashDistance * multi * FacingSign();
+        const float x = StopAtWall(transform().position().x + dashDistance * multi * FacingSign());
         ln::Tweens::MoveX(transform(), x, kDashTime).SetEase(ln::Ease::OutQuart).SetTarget(body);
     }
     if (m_Grounded) EffectAnimCombo::PlayWithSound(dashVFX);
@@ -108,7 +120,7 @@ void CharacterController2D::MoveForward(float range, float time, float delay, bo
     ln::Rigidbody2D* body = Body();
     if (!body) return;
     if (fallToGround) body->SetVelocity({0.0f, kFallSpeed});
-    const float x = transform().position().x + range * FacingSign();
+    const float x = StopAtWall(transform().position().x + range * FacingSign());
     ln::Tweens::MoveX(transform(), x, time).SetDelay(delay).SetTarget(body);
 }
 

@@ -5,7 +5,7 @@
 //
 // Gravity on is a gravity scale of 0.25 (the warrior floats a little in the air between combo
 // hits); gravity off is 0 with the velocity zeroed, so a tween alone moves him. Every tween it
-// makes targets the body, so StopAllMove ends them all.
+// makes targets the body, so StopAllMove ends them all, and stops short of walls (StopAtWall).
 #pragma once
 
 #include <vector>
@@ -34,6 +34,8 @@ public:
     static constexpr float kDashTime = 0.5f;         // seconds
     static constexpr float kFallSpeed = -20.0f;      // units/s of a forced drop
     static constexpr float kLandShakeTime = 0.35f, kLandShakeMagnitude = 0.1f;
+    static constexpr float kChestHeight = 0.7f;  // the wall probe's height above his feet
+    static constexpr float kWallMargin = 0.4f;   // how far short of a wall a move stops
 
     float m_JumpForce = 400.0f;         // newtons of Jump (the warrior jumps by tween instead)
     float m_MovementSmoothing = 0.05f;  // seconds to reach the running speed
@@ -77,6 +79,10 @@ public:
 
     // +1 facing right, -1 facing left.
     float FacingSign() const { return m_FacingRight ? 1.0f : -1.0f; }
+    // Where a tweened move along x toward x ends: short of the first wall on m_WhatIsGround in the
+    // way. A tween places him wherever it goes, so without this a dash or a lunge near the arena's
+    // edge would carry him through its wall and out of the world.
+    float StopAtWall(float x) const;
 
 private:
     ln::Rigidbody2D* Body() const;

@@ -260,7 +260,7 @@ void Player::PlayerSkill2(bool coolDown) {
     if (!body) return;
     const float startX = transform().position().x, dir = c->FacingSign();
     for (const Lunge& l : kSkill2Lunges)
-        ln::Tweens::MoveX(transform(), startX + l.offset * dir, l.time).SetDelay(l.delay).SetTarget(body);
+        ln::Tweens::MoveX(transform(), c->StopAtWall(startX + l.offset * dir), l.time).SetDelay(l.delay).SetTarget(body);
 }
 
 void Player::PlayerSkill3(bool coolDown) {

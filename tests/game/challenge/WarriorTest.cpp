@@ -223,6 +223,33 @@ TEST_F(WarriorTest, HitsShakeTheHpDisplayAndDeathShowsTheLostResultThreeSecondsL
     EXPECT_FLOAT_EQ(ln::Time::timeScale(), 0.0f);
 }
 
+// A dash or the flurry's long lunge by a wall stops short of it: he never leaves the arena.
+TEST_F(WarriorTest, DashesAndLungesStopShortOfTheArenasWalls) {
+    game::Player& w = Warrior();
+    w.transform().SetPosition({-18.0f, -0.3f, 0.0f});
+    Body().PlayerFacing(-1.0f);
+    Seconds(0.2);
+    w.PlayerDash(false);
+    Seconds(0.6);
+    const float wallFace = -20.5f;
+    EXPECT_NEAR(w.transform().position().x, wallFace + game::CharacterController2D::kWallMargin, 0.05f);
+    Seconds(1.0);
+    w.transform().SetPosition({-14.0f, -0.3f, 0.0f});
+    Seconds(0.2);
+    w.PlayerSkill2(false);
+    Seconds(3.5);
+    EXPECT_GT(w.transform().position().x, wallFace);
+    EXPECT_GT(w.transform().position().y, -0.5f) << "still on the floor";
+    // Away from walls the moves keep their full length.
+    Seconds(1.0);
+    w.transform().SetPosition({0.0f, -0.3f, 0.0f});
+    Body().PlayerFacing(1.0f);
+    Seconds(0.2);
+    w.PlayerDash(false);
+    Seconds(0.6);
+    EXPECT_NEAR(w.transform().position().x, Body().dashDistance, 0.05f);
+}
+
 TEST_F(WarriorTest, SkillFourReplacesTheGuardHighAboveEachTimeAndItLeavesNineSecondsLater) {
     game::Player& w = Warrior();
     ln::GameObject& guard = *w.guardObj;
