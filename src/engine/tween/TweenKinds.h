@@ -42,6 +42,12 @@ public:
     T startValue{};
     T change{};
 
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+    }
+
 protected:
     void Begin() override {
         startValue = getter ? getter() : T{};
@@ -50,6 +56,34 @@ protected:
     }
     void Apply(float eased, int loop) override {
         if (setter) setter(M::Add(startValue, M::Scale(change, Increment(loop) + eased)));
+    }
+};
+
+// Only the alpha of a colour reached through a getter and a setter (UI images and texts): the
+// rest of the colour is read at each step, so a tint that changes meanwhile is kept.
+class AlphaTween final : public TweenCore {
+public:
+    std::function<Color()> getter;
+    std::function<void(Color)> setter;
+    float endValue = 0.0f;
+    float startValue = 0.0f;
+    float change = 0.0f;
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+    }
+
+protected:
+    void Begin() override {
+        startValue = getter().a;
+        change = (relative ? startValue + endValue : endValue) - startValue;
+    }
+    void Apply(float eased, int loop) override {
+        Color c = getter();
+        c.a = startValue + change * (Increment(loop) + eased);
+        setter(c);
     }
 };
 
@@ -62,6 +96,13 @@ public:
     bool beyond360 = false;
     float startValue = 0.0f;
     float change = 0.0f;
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+        beyond360 = false;
+    }
 
 protected:
     void Begin() override {
@@ -81,6 +122,12 @@ public:
     float power = 1.0f;
     int count = 1;
     Vec3 startValue;
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+    }
 
 protected:
     void Begin() override {
@@ -108,6 +155,12 @@ public:
     float elasticity = 1.0f;
     Vec3 startValue;
 
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+    }
+
 protected:
     void Begin() override { startValue = getter(); }
     void Apply(float eased, int) override {
@@ -129,6 +182,13 @@ public:
     std::function<void(Vec3)> setter;
     std::vector<Vec3> offsets;  // offsets[0] and the last are zero
     Vec3 startValue;
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+        offsets.clear();
+    }
 
 protected:
     void Begin() override { startValue = getter(); }
@@ -154,6 +214,14 @@ public:
     std::function<void(Vec3)> setter;
     std::vector<Vec3> points;   // [start, waypoints...]; points[0] is filled when the tween starts
     std::vector<float> cumul;   // distance from the start to each point
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+        points.clear();
+        cumul.clear();
+    }
 
 protected:
     void Begin() override {
