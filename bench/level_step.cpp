@@ -36,29 +36,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/EngineTypes.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
-#include "engine/data/Assets.h"
-#include "engine/data/LevelLoader.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/Renderer.h"
-#include "engine/services/RewardedVideo.h"
-#include "engine/ui/EventSystem.h"
-#include "game/GameTypes.h"
 #include "game/enemies/LinhCauGai.h"
 #include "game/enemies/Soldier.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/AllocCounter.h"
+#include "support/HeadlessGame.h"
 #include "support/SceneLoads.h"
 
 namespace {
@@ -74,26 +65,6 @@ constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by t
 // soldier's patrol and the fight ends; he is put back on his spot this often (untimed, and the
 // allocations of putting him back are not counted).
 constexpr int kReplaceEvery = 500;
-
-// ---- the game, set up as the headless program sets it up ----
-
-void SetUpGame(ln::Engine& engine) {
-    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    ln::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    ln::Prefs::Use(ln::PrefsStore::InMemory());
-    ln::Audio::Init(ln::Audio::Backend::Null);
-    ln::Audio::ClearRecords();
-    ln::AppInfo::SetVersion(LN_VERSION);
-    ln::Random::InitState(12345);
-    ln::LevelLoader::RegisterSceneProvider();
-    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
-    engine.System<ln::InputSystem>();
-    engine.System<ln::EventSystem>();
-    engine.System<ln::RewardedVideoSystem>();
-    std::string err;
-    engine.System<ln::Renderer>().OpenHeadless(1280, 720, &err);
-}
 
 // Writes a registered field, as the console's `set PATH COMP.FIELD JSON` does.
 bool SetField(ln::GameObject& go, const std::string& component, const std::string& field, const nlohmann::json& value,
@@ -322,7 +293,7 @@ std::unique_ptr<Play> g_play;
 // Loads the level and lets the fade-in end.
 bool StartLevel(Play& p) {
     p.engine = std::make_unique<ln::Engine>();
-    SetUpGame(*p.engine);
+    lnbench::SetUpHeadlessGame(*p.engine);
     if (!ln::SceneManager::LoadSceneNow(kLevel, &p.error)) return false;
     p.soldiers = SoldiersByX();
     std::vector<ln::Vec3> placed;
@@ -473,7 +444,7 @@ void RawPhysicsStep(benchmark::State& state, int stand) {
 void LoadToFirstFrame(benchmark::State& state, bool cold) {
     g_play.reset();
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpHeadlessGame(engine);
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
         state.SkipWithError(err.c_str());
