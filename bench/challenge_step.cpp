@@ -40,7 +40,7 @@
 #include "game/challenge/StateManager.h"
 #include "game/core/GameEnums.h"
 #include "support/AllocCounter.h"
-#include "support/HeadlessGame.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ struct Fight {
 // director drops a wave (over the spawn strip at height 9, as its children).
 bool StartFight(Fight& f, bool landing, std::string& err) {
     f.engine = std::make_unique<ln::Engine>();
-    lnbench::SetUpHeadlessGame(*f.engine);
+    lnbench::SetUpGame(*f.engine);
     if (!ln::SceneManager::LoadSceneNow(kArena, &err)) return false;
     f.engine->Frame(kStep);
     f.director = ln::GameObject::FindObjectOfType<game::StateManager>(true);

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "game/GameSetup.h"
 #include "game/challenge/LoadLevelBtn.h"
-#include "game/core/CommonFunctions.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void LoadLevelUI::Start() {
 
 void LoadLevelUI::OnLevelBtnClick(const std::string& scene, bool wasSelected) {
     if (wasSelected) {
-        CommonFunctions::LoadScene(scene);
+        OpenScene(scene);
         return;
     }
     sceneName = scene;
@@ -40,6 +40,6 @@ void LoadLevelUI::OnLevelBtnClick(const std::string& scene, bool wasSelected) {
         if (LoadLevelBtn* b = ref.get()) b->Deselect();
 }
 
-void LoadLevelUI::PlaySelected() { CommonFunctions::LoadScene(sceneName); }
+void LoadLevelUI::PlaySelected() { OpenScene(sceneName); }
 
 }  // namespace game

@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameSetup.h"
 #include "game/challenge/StateManager.h"
-#include "game/core/CommonFunctions.h"
 #include "game/core/GlobalVariable.h"
 
 namespace game {
@@ -308,12 +308,12 @@ void UIInGame::FinishAddGold(int bonus) {
 
 void UIInGame::ResetGame() {
     ln::Time::SetTimeScale(1.0f);
-    CommonFunctions::LoadScene(ln::SceneManager::GetActiveScene().name());
+    OpenScene(ln::SceneManager::GetActiveScene().name());
 }
 
 void UIInGame::BackToLobby() {
     ln::Time::SetTimeScale(1.0f);
-    CommonFunctions::LoadScene("Lobby");
+    OpenScene("Lobby");
 }
 
 void UIInGame::TurnOnSettingUI() {

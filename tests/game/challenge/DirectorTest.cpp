@@ -262,8 +262,7 @@ TEST_F(HudTest, PauseStopsTheGameAndResumeStartsIt) {
 }
 
 // The level picker on the result board selects on a first press and opens on the second; the
-// board's restart reloads the arena, and the way to the lobby opens the start scene while this
-// build has no lobby.
+// board's restart reloads the arena, and the way back leads to the lobby.
 TEST_F(DirectorTest, TheLevelPickerSelectsThenOpensAndTheOtherWaysOutLoadTheirScenes) {
     Hud().FinishGame(true);
     Frames(1);
@@ -286,7 +285,7 @@ TEST_F(DirectorTest, TheLevelPickerSelectsThenOpensAndTheOtherWaysOutLoadTheirSc
     EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Challenge2");
     Hud().BackToLobby();
     Frames(1);
-    const std::string lobby = ln::SceneManager::Exists("Lobby") ? "Lobby" : game::kStartScene;
+    const std::string lobby = ln::SceneManager::Exists("Lobby") ? "Lobby" : game::kFallbackScene;
     EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), lobby);
 }
 

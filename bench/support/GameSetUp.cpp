@@ -1,4 +1,4 @@
-#include "support/HeadlessGame.h"
+#include "support/GameSetUp.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@
 
 namespace lnbench {
 
-void SetUpHeadlessGame(ln::Engine& engine) {
+void SetUpGame(ln::Engine& engine) {
     ln::Assets::SetRoot(LN_SOURCE_ASSETS);
     ln::RegisterEngineTypes();
     game::RegisterGameTypes();
