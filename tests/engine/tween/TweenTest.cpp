@@ -391,7 +391,7 @@ TEST_F(TweenTest, ARecycledTweenStartsAsANewOne) {
     int oldCalls = 0;
     auto shared = std::make_shared<int>(0);  // held by the old callbacks
     float sink = 0.0f;
-    ln::Tween old = Tweens::Value(0.0f, 1.0f, 0.5f, [&](float v) { sink = v; })
+    ln::Tween old = Tweens::Value(0.0f, 1.0f, 0.5f, [&sink, shared](float v) { sink = v; })
                         .SetDelay(1.0f)
                         .SetLoops(3, LoopType::Yoyo)
                         .SetEase(Ease::InBack)
@@ -405,7 +405,7 @@ TEST_F(TweenTest, ARecycledTweenStartsAsANewOne) {
     old.Kill();
     EXPECT_EQ(oldCalls, 1) << "the kill callback, once";
     Step(kStep);
-    EXPECT_EQ(shared.use_count(), 1) << "a kept core lets go of what its callbacks held";
+    EXPECT_EQ(shared.use_count(), 1) << "a kept core lets go of what its step function and callbacks held";
 
     float v = -1.0f;
     Tweens::Value(0.0f, 10.0f, 0.25f, [&](float x) { v = x; });
