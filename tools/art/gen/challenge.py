@@ -67,11 +67,7 @@ def draw_warrior(p):
         c = ((j["head"][0] + j["hip"][0]) / 2, (j["head"][1] + j["hip"][1]) / 2)
         svg.circle(c, 40 + 44 * p["glow"], "url(#wglow)", outline=0)
     if p["streak"]:
-        for k, (dy, ln_, op) in enumerate(((12, 80, 0.55), (34, 100, 0.45), (56, 70, 0.5), (76, 50, 0.35))):
-            off = (p["streak"] * 9 + k * 13) % 26
-            x0 = j["hip"][0] - 34 - off
-            y0 = j["hip"][1] - 22 + dy * 0.75
-            svg.line((x0, y0), (x0 - ln_ * 0.6, y0), 5, SWEEP, extra=f' opacity="{op}"')
+        heroes.speed_streaks(svg, j["hip"], p["streak"], SWEEP, length=8 / 7, back=34)
     # The sweep of the blade, behind everything.
     if p["sweep"]:
         a0, a1 = p["sweep"]
