@@ -12,6 +12,7 @@ import math
 
 import heroes
 import palette as P
+from hud import GLYPH, centred
 from svg import Svg, add, f, linear, polar, radial, rot, star
 
 # ---- the warrior -------------------------------------------------------------------------------
@@ -718,13 +719,6 @@ def wall():
 
 
 # ---- HUD glyphs ---------------------------------------------------------------------------------
-
-GLYPH = "#fffaf0"
-
-
-def centred(size):
-    return Svg(size, size, (size / 2, size / 2), pivot=(0.5, 0.5))
-
 
 def g_sword():
     svg = centred(96)
