@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every generated level: each generator script of this folder lists its levels (LEVELS:
 the map's path under the asset folder -> the function that builds it), and this writes them all,
-with the lobby's screens (their prefabs and controllers too).
+with the lobby's screens and the challenge mode (their prefabs and controllers too).
 
   python3 tools/levels/generate.py              write them into assets/
   python3 tools/levels/generate.py --out DIR    write them under DIR instead (DIR/scenes/...)
@@ -18,6 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import challenge  # noqa: E402
 import levelkit  # noqa: E402
 import lobby  # noqa: E402
 import soldiers  # noqa: E402
@@ -27,8 +28,9 @@ import truc3  # noqa: E402
 import truc4  # noqa: E402
 import truc5  # noqa: E402
 
-# Each lists its levels; the lobby's screens are written whole (prefabs, controllers and scenes).
-GENERATORS = (test_levels, soldiers, traps, truc3, truc4, truc5, lobby)
+# Each lists its levels; the lobby's screens and the challenge mode are written whole (prefabs,
+# controllers and scenes).
+GENERATORS = (test_levels, soldiers, traps, truc3, truc4, truc5, lobby, challenge)
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 
 
@@ -50,6 +52,7 @@ def main():
             levelkit.save(os.path.join(args.out, path), build())
     if not args.list:
         lobby.write_all(args.out)
+        challenge.write_all(args.out)
 
 
 if __name__ == "__main__":
