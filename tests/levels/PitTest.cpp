@@ -62,7 +62,7 @@ TEST_P(PitTest, AFallIntoAnyPitIsSeenBeforeItKills) {
 
         // At the rim's height over the pit, standing still in the air (lives enough for every pit).
         ASSERT_FALSE(ninja.isDieing);
-        Controller().Life = 9;
+        Controller().run.Life = 9;
         ninja.Btn_Left_bool = ninja.Btn_Right_bool = false;
         player->GetComponent<ln::Rigidbody2D>()->SetPosition({dropX, kRim + kHalfHeight});
         player->GetComponent<ln::Rigidbody2D>()->SetVelocity({0, 0});

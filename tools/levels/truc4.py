@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Truc4, the second level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc4.tmj;
-open and edit it in Tiled afterwards, or change this script and run it again).
+"""Truc4, the fourth level of the bamboo grove (assets/scenes/truc/Truc4.tmj, written by
+tools/levels/generate.py: change this script and write it again; the map is not edited in Tiled).
 
 Truc4 teaches dashing through guards and the disguise. With the dash's long cool-down every
 dash counts, so the level is a row of rooms, each with one answer:
@@ -23,19 +23,11 @@ dash counts, so the level is a row of rooms, each with one answer:
   finish       the torii
 
 Ground top is y = 2 everywhere but the steps; the camera keeps the height of the frame (y = 5,
-so y 0..10 shows). Run:  python3 tools/levels/truc4.py
+so y 0..10 shows).
 """
-import os
-import sys
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, Level, f, obj, s
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
-
-import make_test_levels as base  # noqa: E402
-from make_test_levels import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES,  # noqa: E402
-                              STONE, Level, f, obj, s)
-
+GENERATOR = "tools/levels/truc4.py"
 NAME = "Truc4"
 NEXT = "Truc5"
 WIDTH, HEIGHT = 176, 12
@@ -45,11 +37,7 @@ CAMERA_SIZE = 5.0
 
 
 class TrucLevel(Level):
-    """The test levels' Level, written under assets/scenes/truc with the level's soldiers."""
-
-    def write(self, props):
-        base.OUT = os.path.join(ROOT, "assets", "scenes", "truc")
-        super().write(props)
+    """The shared level writer with this level's soldiers, pickups and kill zones."""
 
     def pickup(self, cls, x, y, name=None):
         return self.add(name or cls, cls, (x, y))
@@ -170,11 +158,10 @@ def build():
     lv.add("ReachedCheckpoint3", "LevelPointTracker", (129, GROUND))
     lv.add("ReachedFinishGate", "LevelPointTracker", (167, GROUND))
 
-    lv.write([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
+    return lv.map([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
               s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),
               f("cameraSize", CAMERA_SIZE), s("cameraBounds", f"0, 0, {right}, {HEIGHT}"), s("music", "theme_truc"),
-              s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"), s("backgroundParallax", "0.05, 0.2, 0.4")])
+              s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"), s("backgroundParallax", "0.05, 0.2, 0.4")], GENERATOR)
 
 
-if __name__ == "__main__":
-    build()
+LEVELS = {"scenes/truc/Truc4.tmj": build}

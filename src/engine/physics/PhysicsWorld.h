@@ -1,6 +1,12 @@
 // Private to the physics module: the engine system that owns the Box2D world and bridges it to
 // bodies, colliders, callbacks and queries. Game code uses Rigidbody2D, the colliders and
-// Physics2D; only the module's .cpp files include this header.
+// Physics2D; only the module's .cpp files include this header (and the level benchmark, which
+// steps the same Box2D world raw beside ours).
+//
+// One class over several files, cut where Box2D cuts its own: the world and its step
+// (PhysicsWorld.cpp), body and collider records (PhysicsBodies.cpp), fixture building
+// (PhysicsFixtures.cpp), contact tracking and dispatch with the forces callbacks keep for the
+// next step (PhysicsContacts.cpp), queries (PhysicsQueries.cpp).
 //
 // Every Box2D pointer lives in the records here; components hold a record index. A collider's
 // fixtures are destroyed before its record goes, and a body's records drop their fixture pointers
@@ -167,13 +173,15 @@ private:
     struct RayWalk;
     struct OverlapWalk;
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
-
+    // The world (PhysicsWorld.cpp): settings and the step.
     bool Building() const;
     void ApplySettings(bool matrixChanged);
     void RefilterAll();
+    void SweepDestroyed();
+    void SyncBeforeStep(float dt);
+    void FinishStep(float dt);
 
+    // Records of bodies and colliders (PhysicsBodies.cpp).
     int AllocBody();
     void FreeBody(int h);
     int AllocCollider();
@@ -182,19 +190,20 @@ private:
     void Link(int c, int h);
     void Unlink(int c);
     Rigidbody2D* FindHost(const Collider2D& c) const;
-    void BuildFixtures(int c);
-    void DestroyFixtures(int c);
-    void ApplyMass(int h);
     void ApplyBodyType(int h);
     void WakeTouching(b2Body* body);
     void Reattach(Collider2D& c);
-    Affine2D RelativeMatrix(int c) const;
     int RecordOf(b2Fixture* f) const { return static_cast<int>(f->GetUserData().pointer) - 1; }
-    bool Accept(int c, int mask) const;
 
-    void SweepDestroyed();
-    void SyncBeforeStep(float dt);
-    void FinishStep(float dt);
+    // Fixtures and mass (PhysicsFixtures.cpp).
+    void BuildFixtures(int c);
+    void DestroyFixtures(int c);
+    void ApplyMass(int h);
+    Affine2D RelativeMatrix(int c) const;
+
+    // Contact tracking and dispatch (PhysicsContacts.cpp).
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void CollectPairs();
     void Dispatch();
     void EndPairsOf(const Collider2D& c);
@@ -209,6 +218,9 @@ private:
     void FreePair(int slot);
     bool Current(const PairEvent& e) const;
     void RemoveFromTouching(int slot);
+
+    // Queries (PhysicsQueries.cpp).
+    bool Accept(int c, int mask) const;
 
     std::unique_ptr<b2World> world_;
     PhysicsSettings current_;

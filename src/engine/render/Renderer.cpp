@@ -210,6 +210,11 @@ const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
     return static_cast<const Texture*>(atlas.texture.get());
 }
 
+const Texture* Renderer::AtlasSilhouette(const SpriteAtlas& atlas) {
+    if (!atlas.silhouette) atlas.silhouette = std::shared_ptr<Texture>(Texture::Silhouette(*AtlasTexture(atlas)));
+    return static_cast<const Texture*>(atlas.silhouette.get());
+}
+
 bool Renderer::Holds(const Texture& t) const { return t.native_ && t.rendererId_ == id_ && !t.dirty_; }
 
 void* Renderer::Bind(const Texture* texture) {

@@ -84,6 +84,8 @@ public:
     // it: every image a frame needs and the renderer does not hold yet is decoded side by side
     // before the frame is drawn.
     static const Texture* AtlasTexture(const SpriteAtlas& atlas);
+    // The atlas's silhouette (Texture::Silhouette), made from its texture the first time.
+    static const Texture* AtlasSilhouette(const SpriteAtlas& atlas);
 
     // Fraction (0..1) of a fixed step that game time is past the last fixed tick: what drawables
     // use to place moving bodies between two physics states.

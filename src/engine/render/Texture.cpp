@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -150,6 +151,37 @@ std::unique_ptr<Texture> Texture::Blank(int width, int height) {
     return t;
 }
 
+namespace {
+// Every pixel white, its alpha kept.
+void Whiten(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | 0x00FFFFFFu;
+    }
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::Silhouette(const Texture& original) {
+    auto t = std::make_unique<Texture>();
+    t->width_ = t->pixelWidth_ = original.width_;
+    t->height_ = t->pixelHeight_ = original.height_;
+    if (!original.path_.empty()) {
+        // Of the same file, whitened as it is decoded.
+        t->path_ = original.path_;
+        t->silhouette_ = true;
+        return t;
+    }
+    const auto* src = static_cast<const SDL_Surface*>(original.pixels_);
+    if (!src) return Blank(1, 1);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(src), kPixelFormat, 0);
+    if (!copy) return nullptr;
+    Whiten(copy);
+    t->pixels_ = copy;
+    t->pixelWidth_ = copy->w;
+    t->pixelHeight_ = copy->h;
+    return t;
+}
+
 bool Texture::Decode(std::string& err) {
     if (pixels_) return true;
     if (path_.empty()) {
@@ -174,6 +206,7 @@ bool Texture::Decode(std::string& err) {
         }
         s = small;
     }
+    if (silhouette_) Whiten(s);
     pixels_ = s;
     scale_ = scale;
     pixelWidth_ = s->w;

@@ -37,6 +37,10 @@ public:
     static std::unique_ptr<Texture> FromFile(const std::string& path, std::string& err);
     // A blank (transparent) image of that size, for pages written at run time.
     static std::unique_ptr<Texture> Blank(int width, int height);
+    // A copy whose every pixel is white with the original's alpha: drawn tinted, it paints the
+    // shape of the image in one colour (the flash of a hit character). Of a file's texture, it is
+    // a texture of the same file, whitened when it is decoded.
+    static std::unique_ptr<Texture> Silhouette(const Texture& original);
 
     // Decodes the files of these textures that have no pixels yet, several at a time on threads
     // of their own, and hands each to `decoded` on the calling thread as soon as it is ready (the
@@ -80,6 +84,7 @@ private:
     float scale_ = 1.0f;       // of the pixels held
     float wantScale_ = 1.0f;   // of the pixels the next decode makes
     bool rescale_ = false;     // drawn larger than held: decode again at wantScale_
+    bool silhouette_ = false;  // the file's image whitened (Silhouette)
     bool dirty_ = true;
 };
 
