@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -50,6 +53,32 @@ TEST(AssetsTest, BrokenAtlasesAreReportedByFileAndSprite) {
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->size().x, 1.0f);
     EXPECT_FLOAT_EQ(a->size().y, 0.5f);
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    fs::remove_all(root);
+}
+
+// Files are found by stem under a folder, the first in path order (folder by folder) among those
+// with one of the extensions; a file written after the folder was first looked in is found too.
+TEST(AssetsTest, FilesAreFoundByStemInSortedOrderAndNewOnesToo) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "ln-assets-find-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "audio" / "b");
+    fs::create_directories(root / "audio" / "a");
+    fs::create_directories(root / "audio" / "a-b");
+    std::ofstream(root / "audio" / "b" / "jump.wav") << "x";
+    std::ofstream(root / "audio" / "a" / "jump.ogg") << "x";
+    std::ofstream(root / "audio" / "a" / "jump.txt") << "x";
+    std::ofstream(root / "audio" / "a-b" / "jump.ogg") << "x";  // before "a/" as text, after it as a path
+    ln::Assets::SetRoot(root.string());
+    const std::vector<std::string> sound = {".wav", ".ogg"};
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", sound), (root / "audio" / "a" / "jump.ogg").string());
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", {".wav"}), (root / "audio" / "b" / "jump.wav").string());
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", {".mp3"}), std::nullopt);
+    EXPECT_EQ(ln::Assets::FindFile("audio", "land", sound), std::nullopt);
+    EXPECT_EQ(ln::Assets::FindFile("nowhere", "jump", sound), std::nullopt);
+    std::ofstream(root / "audio" / "land.wav") << "x";
+    EXPECT_EQ(ln::Assets::FindFile("audio", "land", sound), (root / "audio" / "land.wav").string());
     ln::Assets::SetRoot(LN_SOURCE_ASSETS);
     fs::remove_all(root);
 }
