@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -402,65 +403,52 @@ TEST(TextLayout, WrapsAlignsAndSizesSpans) {
 
 namespace {
 
-class SeamTest : public lntest::EngineTest {};
-
-// Tiles side by side meet on one pixel line at any scale and camera position: at 66.7 pixels a
-// unit (a 1280 x 800 view of 12 units) no column or row of the background shows between them.
-TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
-    auto& r = engine().System<ln::Renderer>();
-    ASSERT_TRUE(r.OpenHeadless(1280, 800));
-    auto* camGo = ln::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<ln::Camera>();
-    cam->orthographicSize = 6.0f;
-    cam->backgroundColor = ln::Color::black();
-    for (int x = -12; x <= 12; ++x)
-        for (int y = -2; y <= 1; ++y) {
-            auto* tile = ln::GameObject::Create("Tile")->AddComponent<ln::ShapeRenderer>();
-            tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
-            tile->color = ln::Color::white();
+class SeamTest : public lntest::EngineTest {
+protected:
+    // A 1280 x 800 view of 12 units (66.7 pixels a unit) over a black background and a grid of
+    // tiles at whole units, 25 across and 4 down, each set up by dress; at a few camera positions
+    // (whole and fractional pixels) counts the pixels along the tiles' middle row and down through
+    // their rows that the predicate takes for background.
+    void ExpectNoBackgroundBetweenTiles(const std::function<void(ln::GameObject&)>& dress,
+                                        const std::function<bool(const ln::Color&)>& background) {
+        auto& r = engine().System<ln::Renderer>();
+        ASSERT_TRUE(r.OpenHeadless(1280, 800));
+        auto* camGo = ln::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        auto* cam = camGo->AddComponent<ln::Camera>();
+        cam->orthographicSize = 6.0f;
+        cam->backgroundColor = ln::Color::black();
+        for (int x = -12; x <= 12; ++x)
+            for (int y = -2; y <= 1; ++y) {
+                auto* tile = ln::GameObject::Create("Tile");
+                dress(*tile);
+                tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+            }
+        for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
+            SCOPED_TRACE(camX);
+            camGo->transform().SetPosition({camX, 0.11f, -10});
+            r.DrawFrame();
+            int found = 0;
+            ln::Color c;
+            for (int px = 0; px < 1280; ++px) found += r.ReadPixel(px, 400, c) && background(c);  // across the middle row
+            for (int py = 330; py < 540; ++py) found += r.ReadPixel(640, py, c) && background(c);  // down four rows
+            EXPECT_EQ(found, 0) << "background pixels between the tiles";
         }
-    for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
-        SCOPED_TRACE(camX);
-        camGo->transform().SetPosition({camX, 0.11f, -10});
-        r.DrawFrame();
-        int dark = 0;
-        ln::Color c;
-        for (int px = 0; px < 1280; ++px)  // across the tiles' middle row
-            if (r.ReadPixel(px, 400, c) && c.r < 0.5f) ++dark;
-        for (int py = 330; py < 540; ++py)  // down through four rows of tiles
-            if (r.ReadPixel(640, py, c) && c.r < 0.5f) ++dark;
-        EXPECT_EQ(dark, 0) << "background pixels between the tiles";
     }
+};
+
+// Tiles side by side meet on one pixel line at any scale and camera position: no column or row of
+// the background shows between them.
+TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
+    ExpectNoBackgroundBetweenTiles([](ln::GameObject& go) { go.AddComponent<ln::ShapeRenderer>()->color = ln::Color::white(); },
+                                   [](const ln::Color& c) { return c.r < 0.5f; });
 }
 
 // The same with textured tiles, drawn from copies kept at their drawn size: each copy covers its
 // tile's pixels up to its neighbour's, whatever fraction of a pixel the camera stands at.
 TEST_F(SeamTest, NeighbouringTexturedTilesLeaveNoGapAtAnyScale) {
-    auto& r = engine().System<ln::Renderer>();
-    ASSERT_TRUE(r.OpenHeadless(1280, 800));
-    auto* camGo = ln::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<ln::Camera>();
-    cam->orthographicSize = 6.0f;
-    cam->backgroundColor = ln::Color::black();
-    for (int x = -12; x <= 12; ++x)
-        for (int y = -2; y <= 1; ++y) {
-            auto* tile = ln::GameObject::Create("Tile")->AddComponent<ln::SpriteRenderer>();
-            ASSERT_TRUE(tile->SetSprite("truc_fill_0"));
-            tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
-        }
-    for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
-        SCOPED_TRACE(camX);
-        camGo->transform().SetPosition({camX, 0.11f, -10});
-        r.DrawFrame();
-        int black = 0;
-        ln::Color c;
-        auto background = [&](int px, int py) { return r.ReadPixel(px, py, c) && c.r + c.g + c.b < 0.02f; };
-        for (int px = 0; px < 1280; ++px) black += background(px, 400);
-        for (int py = 330; py < 540; ++py) black += background(640, py);
-        EXPECT_EQ(black, 0) << "background pixels between the tiles";
-    }
+    ExpectNoBackgroundBetweenTiles([](ln::GameObject& go) { EXPECT_TRUE(go.AddComponent<ln::SpriteRenderer>()->SetSprite("truc_fill_0")); },
+                                   [](const ln::Color& c) { return c.r + c.g + c.b < 0.02f; });
 }
 
 }  // namespace
