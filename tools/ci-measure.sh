@@ -8,6 +8,8 @@
 #   tools/ci-measure.sh --all           HEAD on every core, as many jobs as cores
 #   tools/ci-measure.sh --rev main      another commit (anything `git rev-parse` takes)
 #   tools/ci-measure.sh --keep          keep the clone, its build and the logs (the path is printed)
+#   tools/ci-measure.sh --cold-cache    an empty per-machine cache for this run (XDG_CACHE_HOME),
+#                                       so that it pays for what a fresh machine builds once
 #
 # Only committed work is measured: the clone is of the commit, not of the working tree.
 #
@@ -29,13 +31,15 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
 cpus="0,1"
 rev="HEAD"
 keep=0
+cold=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --cpus) cpus="$2"; shift 2 ;;
     --all) cpus=""; shift ;;
     --rev) rev="$2"; shift 2 ;;
     --keep) keep=1; shift ;;
-    -h|--help) sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --cold-cache) cold=1; shift ;;
+    -h|--help) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "ci-measure: unknown argument '$1' (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -101,6 +105,12 @@ if [ -n "$real_ctest" ]; then
 fi
 chmod +x "$work/bin/"* 2>/dev/null || true
 export PATH="$work/bin:$PATH"
+# The per-machine cache (docs/build.md, "Caches outside the clone"): the machine's own, as CI
+# sees it, or an empty one.
+if [ "$cold" -eq 1 ]; then
+  export XDG_CACHE_HOME="$work/cache"
+  mkdir -p "$XDG_CACHE_HOME"
+fi
 
 pin=()
 if [ -n "$cpus" ]; then
