@@ -2,6 +2,7 @@
 // console scripts, the profile on disk, repeatable headless screenshots, and a recorded run that
 // replays to the same final state.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,8 +78,45 @@ TEST_F(ProgramTest, BadArgumentsExitWithStatusTwoAndAClearMessage) {
 TEST_F(ProgramTest, ASceneThatDoesNotLoadIsNamedAndExitsWithOne) {
     const Result r = Run(Headless() + " --scene Truc99");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Truc99"), std::string::npos) << r.err;
+    const std::size_t first = r.err.find("Truc99");
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Truc99", first + 1), std::string::npos) << "said once:\n" << r.err;
     EXPECT_EQ(Run(Headless() + " --scene sandbox --frames 3").status, 0);  // any case
+}
+
+// The game's diagnostic lines go to the log file in the profile folder; the terminal shows
+// warnings and errors, and everything with --verbose.
+TEST_F(ProgramTest, TheTerminalShowsProblemsTheLogFileEverything) {
+    const Result quiet = Run(Headless() + " --scene Truc3 --seed 1 --frames 5");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    const std::string log = Read(dir_.profile() / "lantern-ninja.log");
+    for (const char* line : {"seed 1", "scene loaded: Truc3", "TypeFiTieu: "}) EXPECT_NE(log.find(line), std::string::npos) << line;
+
+    const Result verbose = Run(Headless() + " --scene Truc3 --seed 1 --frames 5 --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("lantern-ninja: scene loaded: Truc3"), std::string::npos) << verbose.err;
+}
+
+TEST_F(ProgramTest, AProfileInUseByAnotherCopyStopsTheStartWithAClearMessageAndKeepsIt) {
+    // A first run leaves a profile; another copy of the game then holds it for itself.
+    ASSERT_EQ(Run(Headless() + " --scene sandbox --exec -", "pref set Coin int 777\npref save\nquit\n").status, 0);
+    const std::string db = (dir_.profile() / "profile.db").string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const Result locked = Run(Headless() + " --scene sandbox --exec -", "pref get Coin\n");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_NE(locked.err.find("in use by another process"), std::string::npos) << locked.err;
+    EXPECT_TRUE(locked.replies.empty()) << "the game never started";
+    for (const auto& e : fs::directory_iterator(dir_.profile()))
+        EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+    const Result after = Run(Headless() + " --scene sandbox --exec -", "pref get Coin\n");
+    EXPECT_EQ(Reply(after, "pref")["value"], 777);
 }
 
 TEST_F(ProgramTest, AConsoleScriptRepliesPerCommandAndStopsAtAnError) {

@@ -17,10 +17,13 @@ import enemies  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
+import lobby  # noqa: E402
 import particles  # noqa: E402
+import story  # noqa: E402
 import terrain  # noqa: E402
+import traps  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain]
+MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, traps]
 
 
 def main():

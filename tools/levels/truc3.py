@@ -79,8 +79,10 @@ def soldier(lv, cls, name, x, ground, inner, outer):
 
 
 def kill_zone(lv, name, x0, x1):
-    """A kill strip filling the bottom row of a pit whose open cells are x0..x1."""
-    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, 0.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1))])
+    """A kill strip under a pit whose open cells are x0..x1: its top lies 3 units below the map
+    (and the view), so a fall into the pit is seen for half a second before it kills; it reaches
+    4 units under the ground on each side, which a body falling at a run passes under."""
+    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, -3.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1 + 8))])
 
 
 def truc3():
@@ -184,6 +186,12 @@ def truc3():
     lv.add("DiamondEnd", "Diamond", (141, G + 2))
     lv.add("CoinsEnd", "CoinBagSmall", (143, G + 1))
     lv.add("FinishGate", "FinishGate", (145.5, G))
+
+    # Checkpoint trackers: analytics hears how far players get (once per install each).
+    lv.add("ReachedCheckpoint1", "LevelPointTracker", (39, G))
+    lv.add("ReachedCheckpoint2", "LevelPointTracker", (75, G))
+    lv.add("ReachedCheckpoint3", "LevelPointTracker", (102, G))
+    lv.add("ReachedFinishGate", "LevelPointTracker", (143.5, G))
 
     props = base.settings(6.0) + [
         s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),  # soldiers walk through the ninja
