@@ -26,7 +26,9 @@
 # the run on its cores but does not keep other work off them, and a run that shared its cores
 # gives wall times that are too high (the cpu column much less so). Measure again when it did.
 set -euo pipefail
-
+# The whole script is one block, read in full before it runs: editing this file while a
+# measurement runs (it takes a while) does not change the running one.
+{
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cpus="0,1"
 rev="HEAD"
@@ -225,3 +227,5 @@ if [ "$status" -ne 0 ]; then
   keep=1
   exit "$status"
 fi
+exit 0
+}
