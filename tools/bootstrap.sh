@@ -56,6 +56,12 @@ if [ "$mode" = play ]; then
   exec build/release/src/lantern-ninja "$@"
 fi
 
+# A test build folder from before the test build moved to clang keeps its compiler (CMake's
+# cache); it still builds and tests, without the level fuzzer.
+if [ -f build/test/CMakeCache.txt ] && [ -z "${CXX:-}" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' build/test/CMakeCache.txt; then
+  echo "note: build/test was configured with $(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/test/CMakeCache.txt);" \
+    "the test build is compiled with clang (and runs the level fuzzer): remove build/test to switch" >&2
+fi
 # Shared engine and game libraries: the test and bench programs link them, and one copy on disk
 # instead of one in each keeps the sanitizer build small.
 configure build/test -DCMAKE_BUILD_TYPE=Debug -DLN_SANITIZE=ON -DLN_SHARED=ON -DLN_BUILD_TESTS=ON -DLN_BUILD_BENCH=ON
