@@ -14,6 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
 import enemies  # noqa: E402
+import enemies_flying  # noqa: E402
+import enemies_ranged  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
@@ -22,7 +24,7 @@ import particles  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story]
 
 
 def main():

@@ -2,6 +2,7 @@
 // (hazards, breakables, pickups, gates and checkpoints, platforms, scenery movers).
 #include "engine/core/Type.h"
 #include "game/GameTypes.h"
+#include "game/traps/breakables/LuuDan.h"
 #include "game/traps/gates/Checkpoint.h"
 #include "game/traps/gates/ConPortal.h"
 #include "game/traps/gates/CongChao.h"
@@ -32,6 +33,8 @@ namespace game {
 void RegisterTrapsTypes() {
     // Hazards.
     ln::Types::Register<KillZone>();
+    // Breakables and explosives.
+    ln::Types::Register<LuuDan>();
     // Pickups.
     ln::Types::Register<Bonus>();
     ln::Types::Register<RideOnPlayer>();
