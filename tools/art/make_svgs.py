@@ -23,8 +23,9 @@ import lobby  # noqa: E402
 import particles  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
+import traps  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps]
 
 
 def main():

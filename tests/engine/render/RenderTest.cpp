@@ -278,3 +278,39 @@ TEST(TextLayout, WrapsAlignsAndSizesSpans) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeamTest : public lntest::EngineTest {};
+
+// Tiles side by side meet on one pixel line at any scale and camera position: at 66.7 pixels a
+// unit (a 1280 x 800 view of 12 units) no column or row of the background shows between them.
+TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1280, 800));
+    auto* camGo = ln::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<ln::Camera>();
+    cam->orthographicSize = 6.0f;
+    cam->backgroundColor = ln::Color::black();
+    for (int x = -12; x <= 12; ++x)
+        for (int y = -2; y <= 1; ++y) {
+            auto* tile = ln::GameObject::Create("Tile")->AddComponent<ln::ShapeRenderer>();
+            tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+            tile->color = ln::Color::white();
+        }
+    for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
+        SCOPED_TRACE(camX);
+        camGo->transform().SetPosition({camX, 0.11f, -10});
+        r.DrawFrame();
+        int dark = 0;
+        ln::Color c;
+        for (int px = 0; px < 1280; ++px)  // across the tiles' middle row
+            if (r.ReadPixel(px, 400, c) && c.r < 0.5f) ++dark;
+        for (int py = 330; py < 540; ++py)  // down through four rows of tiles
+            if (r.ReadPixel(640, py, c) && c.r < 0.5f) ++dark;
+        EXPECT_EQ(dark, 0) << "background pixels between the tiles";
+    }
+}
+
+}  // namespace

@@ -191,7 +191,7 @@ TEST_F(RangedEnemies, AGunnerThatSurvivesAHitCallsOutAndTurnsBack) {
 // ---- the bomb thrower ----
 
 // The grenade comes down where the aim predicted its path would meet the ground, within 0.25
-// units (its radius of 0.13 over the slope of its fall, and the physics step's lag), throwing
+// units (its radius of 0.2 over the slope of its fall, and the physics step's lag), throwing
 // either way: to the left under 1/11 of the world's gravity, to the right under 1/9.
 TEST_F(RangedEnemies, TheGrenadeLandsWhereTheThrowersAimPredicted) {
     constexpr float kTolerance = 0.25f;
@@ -214,7 +214,7 @@ TEST_F(RangedEnemies, TheGrenadeLandsWhereTheThrowersAimPredicted) {
         for (int i = 0; i < 400 && LiveBombs() > 0; ++i) Tick();
         ASSERT_EQ(LiveBombs(), 0) << "it blew on landing";
         EXPECT_NEAR(LastBlast().x, predicted.x, kTolerance);
-        EXPECT_NEAR(LastBlast().y, 0.13f, 0.05f) << "on the ground";
+        EXPECT_NEAR(LastBlast().y, 0.2f, 0.05f) << "on the ground";
         ln::Destroy(&t->gameObject());
         ln::Destroy(&ninja->gameObject());
         Frames(1, 0.02);

@@ -1,5 +1,6 @@
 """Enemies that kill from afar: the gunner, the bomb thrower, the summoner, the three line shooters
-(the sniper, the rising dart shooter and its cover, the archer) and the thrown bomb.
+(the sniper, the rising dart shooter and its cover, the archer). The bomb thrower's grenade is
+the traps' own (traps.py).
 
 They are drawn on the melee soldiers' skeleton (enemies.draw_soldier) with their own armour, head
 gear and weapons, so the whole army reads as one: red eyes, an angry brow, rust, leather or plum
@@ -273,15 +274,7 @@ def draw_cover():
     return svg
 
 
-def draw_thrown_bomb(spark):
-    svg = Svg(48, 48, (24, 22), pivot=(0.5, 0.5))
-    draw_bomb(svg, (0, -2), 13, spark=spark)
-    return svg
-
-
 def generate(emit):
     for name, spec, kw in frames():
         emit("enemies_ranged", name, draw_soldier(name.split("_")[0], pose(**kw), spec=dict(spec)).text())
     emit("enemies_ranged", "darter_cover_0", draw_cover().text())
-    for i in range(2):
-        emit("enemies_ranged", f"bomb_fly_{i}", draw_thrown_bomb(i).text())
