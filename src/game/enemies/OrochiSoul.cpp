@@ -38,6 +38,9 @@ void OrochiSoul::Start() {
     FindLevelObjects();
     player = enemy::FindNinjaObject();
     maxHp = hp;
+    // A soul that starts dead waits hidden for its summons.
+    if (EnemyDead)
+        if (ln::Transform* look = eff.get()) look->gameObject().SetActive(false);
 }
 
 void OrochiSoul::FixedUpdate() {

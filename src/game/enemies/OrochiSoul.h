@@ -1,5 +1,5 @@
 // The serpent's companion soul: a homing enemy (wakes within AwakeDistance, 20 by default) that
-// starts dead and hidden and lives only once something summons it (Summon(p): at p, alive, its hit
+// starts dead and hidden (unless placed alive: EnemyDead false) and lives once something summons it (Summon(p): at p, alive, its hit
 // points full, its effect object shown). Alive, it flies at the ninja and stings him when he
 // enters its trigger zone; while he is dying it drifts to diePos instead. Each shuriken (Hit) costs
 // it a point and the last one kills it; a dash (DashOver) kills it at once with green blood. Dead

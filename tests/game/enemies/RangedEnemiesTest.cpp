@@ -60,7 +60,7 @@ protected:
             t->nhinTrai = false;
             o->transform().Find("Sprite")->SetLocalScale({1, 1, 1});
             o->transform().Find("Hand")->SetLocalPosition({0.42f, 1.3f, 0});
-            o->transform().Find("OutL")->SetLocalPosition({8.4f, 0, 0});
+            o->transform().Find("OutL")->SetLocalPosition({7, 0, 0});
         }
         Frames(1, 0.02);
         return t;
@@ -227,7 +227,7 @@ TEST_F(RangedEnemies, TheAimStepsByHalvesUpToTwelve) {
     struct Case {
         float ninjaX, outLX;
         bool limit;  // the limit of 12 is reached first
-    } cases[] = {{-3, -8.4f, false}, {-6, -8.4f, false}, {-20, -8.4f, false}, {-150, -300, true}};
+    } cases[] = {{-3, -7, false}, {-6, -7, false}, {-20, -7, false}, {-150, -300, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ninjaX);
         NinjaMovementScript* ninja = NinjaAt(c.ninjaX);
@@ -490,10 +490,10 @@ TEST_F(LineShooters, OnlyANinjaOnTheLineIsSpotted) {
         bool disguise;
         float wall;
         bool spotted;
-    } cases[] = {{"on the line", -8, false, 0, true},
-                 {"disguised", -8, true, 0, false},
-                 {"beyond its reach", -13, false, 0, false},
-                 {"behind a wall", -8, false, -4, false},
+    } cases[] = {{"on the line", -6, false, 0, true},
+                 {"disguised", -6, true, 0, false},
+                 {"beyond its reach", -10, false, 0, false},
+                 {"behind a wall", -6, false, -3, false},
                  {"behind the shooter", 4, false, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,7 +512,7 @@ TEST_F(LineShooters, OnlyANinjaOnTheLineIsSpotted) {
 // Left to itself the sniper spots, makes ready, fires and kills; a shooter that missed still
 // waits its whole cool-down before it can spot the ninja again.
 TEST_F(LineShooters, TheSniperKillsByItselfAndAMissStillCostsTheWholeCoolDown) {
-    NinjaMovementScript* ninja = NinjaAt(-8);
+    NinjaMovementScript* ninja = NinjaAt(-6);
     auto* s = Shooter<Sniper>("Sniper");
     for (int i = 0; i < 60 && !ninja->isDieing; ++i) Tick();
     EXPECT_EQ(Plays("gun_cock_1"), 1) << "ReadyToFire";
@@ -523,16 +523,16 @@ TEST_F(LineShooters, TheSniperKillsByItselfAndAMissStillCostsTheWholeCoolDown) {
     // A second ninja steps off the line while the archer draws: the arrow misses him.
     ln::Destroy(&ninja->gameObject());
     Frames(1, 0.02);
-    NinjaMovementScript* quick = NinjaAt(22);  // on the archer's line
+    NinjaMovementScript* quick = NinjaAt(24);  // on the archer's line
     auto* archer = Spawn<BanTen>("BanTen", {30, 0, 0});
     Tick(2);
     ASSERT_FALSE(archer->waiting);
-    quick->transform().SetPosition({22, 6, 0});  // jumped off it
+    quick->transform().SetPosition({24, 6, 0});  // jumped off it
     for (int i = 0; i < 60 && Plays("bow_release_1") == 0; ++i) Tick();
     ASSERT_EQ(Plays("bow_release_1"), 1);
     EXPECT_FALSE(quick->isDieing);
     const float shot = ln::Time::time();
-    quick->transform().SetPosition({22, 0, 0});  // back on the line at once
+    quick->transform().SetPosition({24, 0, 0});  // back on the line at once
     while (archer->waiting == false && ln::Time::time() < shot + 5) Tick();
     EXPECT_NEAR(ln::Time::time() - shot, archer->cooldown, 0.05f) << "it waited its full cool-down";
     (void)s;
@@ -541,7 +541,7 @@ TEST_F(LineShooters, TheSniperKillsByItselfAndAMissStillCostsTheWholeCoolDown) {
 // The rising shooter: rubble, up 0.8 s after it spotted the ninja ("ban", its hit box on), its trail
 // 0.15 s later, down again after a further second; only while up can anything touch it.
 TEST_F(LineShooters, TheRisingShooterIsUpAndHittableOnlyForItsMoment) {
-    NinjaMovementScript* ninja = NinjaAt(-8);
+    NinjaMovementScript* ninja = NinjaAt(-6);
     ninja->BVed = true;  // he stays to be watched
     auto* s = Shooter<SniperV2>("SniperV2");
     ASSERT_TRUE(s->boxCollider);
