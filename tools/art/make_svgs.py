@@ -13,6 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
+import challenge  # noqa: E402
 import enemies  # noqa: E402
 import enemies_flying  # noqa: E402
 import enemies_ranged  # noqa: E402
@@ -25,7 +26,7 @@ import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps, challenge]
 
 
 def main():

@@ -204,6 +204,11 @@ const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
     return static_cast<const Texture*>(atlas.texture.get());
 }
 
+const Texture* Renderer::AtlasSilhouette(const SpriteAtlas& atlas) {
+    if (!atlas.silhouette) atlas.silhouette = std::shared_ptr<Texture>(Texture::Silhouette(*AtlasTexture(atlas)));
+    return static_cast<const Texture*>(atlas.silhouette.get());
+}
+
 void* Renderer::Bind(const Texture* texture) {
     if (!texture) return nullptr;
     auto* t = const_cast<Texture*>(texture);  // the GPU copy is a cache of the const image
