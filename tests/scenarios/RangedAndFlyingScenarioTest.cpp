@@ -42,50 +42,22 @@ protected:
     static std::string Dash() { return "set tag:Player NinjaMovementScript.timeToDash 0\ntap dash\n"; }
 
     static json Value(const Result& r, const std::string& path, const std::string& field, int nth = 0) {
-        for (const auto& j : r.lines)
-            if (j.value("cmd", "") == "get" && j.value("path", "") == path && j.value("field", "") == field && nth-- == 0)
-                return j.value("value", json());
-        ADD_FAILURE() << "no reply of get " << path << " " << field << " #" << nth;
-        return json();
+        const json v = lntest::GetValue(r, path, field, nth);
+        if (v.is_null()) ADD_FAILURE() << "no reply of get " << path << " " << field << " #" << nth;
+        return v;
     }
     static bool Found(const Result& r, const std::string& path, int nth = 0) {
-        for (const auto& j : r.lines)
-            if (j.value("cmd", "") == "find" && j.value("path", "") == path && nth-- == 0) return j.value("found", false);
-        ADD_FAILURE() << "no reply of find " << path;
-        return false;
+        const json j = lntest::FindReply(r, path, nth);
+        if (!j.contains("found")) ADD_FAILURE() << "no reply of find " << path;
+        return j.value("found", false);
     }
-    // The events between the nth "events on" and the "events off" after it.
-    static std::vector<json> Section(const Result& r, int section) {
-        std::vector<json> out;
-        int on = -1;
-        bool inside = false;
-        for (const auto& j : r.lines) {
-            if (j.value("cmd", "") == "events") {
-                inside = j.value("events", false);
-                if (inside) ++on;
-            } else if (inside && on == section && j.contains("event")) {
-                out.push_back(j);
-            }
-        }
-        return out;
-    }
+    static std::vector<json> Section(const Result& r, int section) { return lntest::EventsSection(r, section); }
     static int Plays(const std::vector<json>& events, const std::string& source, const std::string& clipPrefix) {
-        int n = 0;
-        for (const auto& e : events)
-            if (e.value("event", "") == "audio" && e.value("action", "") == "play" && e.value("source", "") == source &&
-                e.value("clip", "").rfind(clipPrefix, 0) == 0)
-                ++n;
-        return n;
+        return lntest::AudioPlays(events, source, clipPrefix);
     }
     // The kills the level run counted: its death cue, once a kill.
     static int Kills(const std::vector<json>& events) { return Plays(events, "AudioSource_EnemyDeath", "voice_enemy_death_"); }
-    static std::vector<std::string> Deaths(const std::vector<json>& events) {
-        std::vector<std::string> out;
-        for (const auto& e : events)
-            if (e.value("event", "") == "analytics" && e.value("name", "") == "Kill_Count")
-                out.push_back(e["params"].value("Kill_Count", "?"));
-        return out;
-    }
+    static std::vector<std::string> Deaths(const std::vector<json>& events) { return lntest::DeathCauses(events); }
 
     lntest::ScratchDir dir_{"ln_ranged_"};
 };

@@ -18,12 +18,6 @@ void BanTen::Describe(ln::TypeBuilder<BanTen>& t) {
         .Message("Hit", &BanTen::Hit);
 }
 
-void BanTen::SetUp() { anim = GetComponent<ln::Animator>(); }
-
-void BanTen::Spotted() { SetTrigger("ban"); }
-
-void BanTen::ReadyToFire() { PlaySound(readyA); }
-
 void BanTen::FireOneShot() {
     PlaySound(fireA);
     static const ln::NameId kNinjaDies = ln::InternName("NinjaDies");
@@ -32,7 +26,5 @@ void BanTen::FireOneShot() {
         ln::SendMessage(&hit.collider->gameObject(), kNinjaDies, {}, ln::SendMessageOptions::DontRequireReceiver);
     CoolDown();
 }
-
-void BanTen::Hit(ln::Vec2) { die(); }
 
 }  // namespace game

@@ -13,14 +13,10 @@ class BanTen : public LineShooter {
     LN_TYPE(BanTen, LineShooter)
 
 public:
-    void ReadyToFire();
+    // The loosing event of the shooting animation (ReadyToFire is the family's).
     void FireOneShot();
 
-    void Hit(ln::Vec2 p);
-
-protected:
-    void SetUp() override;
-    void Spotted() override;
+    // Only the family's Hit is answered.
 };
 
 }  // namespace game

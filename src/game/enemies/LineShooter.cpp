@@ -50,6 +50,17 @@ void LineShooter::die() {
     if (ln::BoxCollider2D* box = boxCollider.get()) box->SetEnabled(false);
 }
 
+void LineShooter::ReadyToFire() { PlaySound(readyA); }
+
+void LineShooter::Hit(ln::Vec2) { die(); }
+void LineShooter::Hit2(ln::Vec2) { die(); }
+void LineShooter::DashOver() { die(); }
+void LineShooter::Exp() { die(); }
+
+void LineShooter::SetUp() { anim = GetComponent<ln::Animator>(); }
+
+void LineShooter::Spotted() { SetTrigger("ban"); }
+
 ln::RaycastHit2D LineShooter::GuardRay() const {
     const ln::Transform* from = startPoint.get();
     const ln::Vec3 o = from ? from->position() : transform().position();

@@ -60,14 +60,23 @@ public:
     // The death, once: no longer alive, its death sound, the blood spurt (when it has one), "die",
     // and its hit box off (when it has one).
     void die();
+    // The shot's first event (Sniper, BanTen): the ready sound.
+    void ReadyToFire();
+
+    // Damage entry points: each kills. A class registers those it answers (the archer only Hit).
+    void Hit(ln::Vec2 p);
+    void Hit2(ln::Vec2 p);
+    void DashOver();
+    void Exp();
 
 protected:
     ~LineShooter() override = 0;
 
-    // The class's own set-up parts, after the shared ones.
-    virtual void SetUp() {}
-    // The ninja stepped on the guarded line.
-    virtual void Spotted() = 0;
+    // The class's own set-up parts, after the shared ones: by default the state machine of its
+    // own object.
+    virtual void SetUp();
+    // The ninja stepped on the guarded line: by default the shooting animation ("ban").
+    virtual void Spotted();
 
     // The guard ray, from startPoint along dir for maxDistance.
     ln::RaycastHit2D GuardRay() const;

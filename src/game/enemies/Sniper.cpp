@@ -26,12 +26,6 @@ void Sniper::Describe(ln::TypeBuilder<Sniper>& t) {
         .Message("Exp", &Sniper::Exp);
 }
 
-void Sniper::SetUp() { anim = GetComponent<ln::Animator>(); }
-
-void Sniper::Spotted() { SetTrigger("ban"); }
-
-void Sniper::ReadyToFire() { PlaySound(readyA); }
-
 void Sniper::FireOneShot() {
     PlaySound(fireA);
     if (const ln::Transform* muzzle = GunHead.get())
@@ -53,10 +47,5 @@ void Sniper::Shoot() {
         if (NinjaMovementScript* ninja = enemy::NinjaOf(*hit.collider)) ninja->NinjaBiDinhDoc();
     CoolDown();
 }
-
-void Sniper::Hit(ln::Vec2) { die(); }
-void Sniper::Hit2(ln::Vec2) { die(); }
-void Sniper::DashOver() { die(); }
-void Sniper::Exp() { die(); }
 
 }  // namespace game

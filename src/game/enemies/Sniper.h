@@ -13,20 +13,11 @@ class Sniper : public LineShooter {
     LN_TYPE(Sniper, LineShooter)
 
 public:
-    // Shot events of the shooting animation.
-    void ReadyToFire();
+    // Shot events of the shooting animation (ReadyToFire is the family's).
     void FireOneShot();
     void Shoot();
 
-    // Damage entry points: all of them kill.
-    void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
-
-protected:
-    void SetUp() override;
-    void Spotted() override;
+    // Every damage entry point kills (the family's Hit, Hit2, DashOver, Exp).
 };
 
 }  // namespace game

@@ -52,9 +52,4 @@ void SniperV2::Shoot() {
     CoolDown();
 }
 
-void SniperV2::Hit(ln::Vec2) { die(); }
-void SniperV2::Hit2(ln::Vec2) { die(); }
-void SniperV2::DashOver() { die(); }
-void SniperV2::Exp() { die(); }
-
 }  // namespace game

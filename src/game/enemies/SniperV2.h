@@ -22,10 +22,7 @@ public:
     // The shot event of the shooting animation.
     void Shoot();
 
-    void Hit(ln::Vec2 p);
-    void Hit2(ln::Vec2 p);
-    void DashOver();
-    void Exp();
+    // Every damage entry point kills (the family's Hit, Hit2, DashOver, Exp).
 
 protected:
     void SetUp() override;
