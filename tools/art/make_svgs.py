@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.join(HERE, "gen"))
 
 import challenge  # noqa: E402
 import enemies  # noqa: E402
+import enemies_flying  # noqa: E402
+import enemies_ranged  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
@@ -24,7 +26,7 @@ import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, traps, challenge]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps, challenge]
 
 
 def main():
