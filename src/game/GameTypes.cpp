@@ -13,6 +13,8 @@ void RegisterGameTypes() {
     RegisterBossesTypes();
     RegisterChallengeTypes();
     RegisterLobbyTypes();
+    RegisterShopTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace game

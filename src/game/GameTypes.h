@@ -14,6 +14,8 @@ void RegisterEnemiesTypes();
 void RegisterBossesTypes();
 void RegisterChallengeTypes();
 void RegisterLobbyTypes();
+void RegisterShopTypes();
+void RegisterTutorialTypes();
 
 // All of them.
 void RegisterGameTypes();

@@ -19,10 +19,11 @@ import hud  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
 import particles  # noqa: E402
+import shop  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story]
+MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, shop]
 
 
 def main():
