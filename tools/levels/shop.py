@@ -191,16 +191,19 @@ def weapon_card(i, item, name_shown, price, diamond, x, base):
 
 
 def disguise_card(k, item, sprite_name, name_shown, price, x, base):
+    # A disguise for nothing says so instead of showing 0.
     name = f"Disguise_{k}"
     path = f"{base}/{name}"
     kids = [img("Glow", "shop_card_item_glow", (0, 0), (210, 330), active=False),
             img("Icon", sprite_name, (0, 56), (140, 150)),
             plain("Name", name_shown, 30, (0, -36), (176, 50)),
-            price_row((0, -104), price, False, (172, 56), 34),
+            price_row((0, -104), price, False, (172, 56), 34) if price else
+            plain("Price", "FREE", 34, (0, -104), (172, 56), "#9fe07a"),
             owned_mark((0, -104), 176, 26),
             in_use_mark((0, -104), 170, 28)]
     fields = {"shopDivineItem": "Contents/Disguises", "quangSang": f"{path}/Glow", "tPrice": f"{path}/Price", "tBuyed": f"{path}/Owned",
-              "tInUse": f"{path}/InUse", "itemName": item, "price": price, "indexInShop": k}
+              "tInUse": f"{path}/InUse", "itemName": item, "price": price, "indexInShop": k,
+              "specChar": "" if price else "FREE"}
     return ui_button(name, (x, 0), (180, 300), "shop_card_item", [call(path, "Select")], kids, extra=[comp("ItemScript", **fields)])
 
 
