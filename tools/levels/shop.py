@@ -158,7 +158,7 @@ def choice_button(name, text_name):
 
 def price_row(pos, price, diamond, size, font, name="Price"):
     icon = "hud_icon_diamond" if diamond else "hud_icon_coin"
-    kids = [img("Diamond" if diamond else "Coin", icon, (-size[0] / 2 + 26, 0), (56, 56))]
+    kids = [img("Diamond" if diamond else "Coin", icon, (-size[0] / 2 + 22, 0), (48, 48))]
     return node(name, [rect(pos, size), text(f"{price:,}", font, DIAMOND if diamond else GOLD, RIGHT, True)], kids)
 
 
@@ -194,17 +194,17 @@ def disguise_card(k, item, sprite_name, name_shown, price, x, base):
     # A disguise for nothing says so instead of showing 0.
     name = f"Disguise_{k}"
     path = f"{base}/{name}"
-    kids = [img("Glow", "shop_card_item_glow", (0, 0), (210, 330), active=False),
+    kids = [img("Glow", "shop_card_item_glow", (0, 0), (216, 330), active=False),
             img("Icon", sprite_name, (0, 56), (140, 150)),
-            plain("Name", name_shown, 30, (0, -36), (176, 50)),
-            price_row((0, -104), price, False, (172, 56), 34) if price else
-            plain("Price", "FREE", 34, (0, -104), (172, 56), "#9fe07a"),
-            owned_mark((0, -104), 176, 26),
-            in_use_mark((0, -104), 170, 28)]
+            plain("Name", name_shown, 30, (0, -36), (180, 50)),
+            price_row((0, -104), price, False, (180, 56), 38) if price else
+            plain("Price", "FREE", 38, (0, -104), (180, 56), "#9fe07a"),
+            owned_mark((0, -104), 184, 28),
+            in_use_mark((0, -104), 176, 30)]
     fields = {"shopDivineItem": "Contents/Disguises", "quangSang": f"{path}/Glow", "tPrice": f"{path}/Price", "tBuyed": f"{path}/Owned",
               "tInUse": f"{path}/InUse", "itemName": item, "price": price, "indexInShop": k,
               "specChar": "" if price else "FREE"}
-    return ui_button(name, (x, 0), (180, 300), "shop_card_item", [call(path, "Select")], kids, extra=[comp("ItemScript", **fields)])
+    return ui_button(name, (x, 0), (186, 300), "shop_card_item", [call(path, "Select")], kids, extra=[comp("ItemScript", **fields)])
 
 
 def stage_window(name):
@@ -235,7 +235,7 @@ def weapons_tab():
 
 def disguises_tab():
     base = "Contents/Disguises/ListHolder/List"
-    cards = [disguise_card(k, item, sprite_name, shown, price, -665 + k * 190, base)
+    cards = [disguise_card(k, item, sprite_name, shown, price, -672 + k * 192, base)
              for k, (item, sprite_name, shown, price) in enumerate(DISGUISES)]
     return item_tab("Disguises", "ShopDivineItemScript", cards, "Button_ChoiceDisguise", "TextChoiceDisguise",
                     {"timeDelay": 3.0, "listY": -1500}, 1500)
