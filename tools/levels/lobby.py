@@ -278,19 +278,19 @@ def shop_screens():
     # Each screen takes the whole view: the lobby's own buttons and counters go away, the dojo
     # backdrop covers the courtyard.
     cover = override("", "ShopBackdrop", backdrop="World/ShopBackdrop", lobbyItems=[f"MainCanvas/{n}" for n in LOBBY_ITEMS])
-    shop = [cover] + [override(f"Contents/{tab}/Window", "ShopStageWindow", stage=stage) for tab in ("Weapons", "Disguises")]
-    shop += [override("Contents/Weapons", "ShopFiTieu", weaponShopGuide=stage),
-             override("Contents/Disguises", "ShopDivineItemScript", weaponShopGuide=stage)]
-    heroes_ = [cover, override("Window", "ShopStageWindow", stage=hall)]
-    heroes_ += [override(f"Cards/Hero_{key}", "ItemHeroScript", heroPreview=f"{hall}/{key.title()}") for key, *_ in HEROES]
+    shop = [cover] + [override(f"Frame/Contents/{tab}/Window", "ShopStageWindow", stage=stage) for tab in ("Weapons", "Disguises")]
+    shop += [override("Frame/Contents/Weapons", "ShopFiTieu", weaponShopGuide=stage),
+             override("Frame/Contents/Disguises", "ShopDivineItemScript", weaponShopGuide=stage)]
+    heroes_ = [cover, override("Frame/Window", "ShopStageWindow", stage=hall)]
+    heroes_ += [override(f"Frame/Cards/Hero_{key}", "ItemHeroScript", heroPreview=f"{hall}/{key.title()}") for key, *_ in HEROES]
     trees = ("Dash", "Fi", "HP", "Trans")
-    upgrades = [cover] + [override(f"Tabs/Tab_{t}", "Button", onClick=[call(f"MainCanvas/UpgradePanel/Tabs/Tab_{t}", "HireAndShow"),
+    upgrades = [cover] + [override(f"Frame/Tabs/Tab_{t}", "Button", onClick=[call(f"MainCanvas/UpgradePanel/Frame/Tabs/Tab_{t}", "HireAndShow"),
                                                              call("MainCanvas", "ClickNomal")]) for t in trees]
     # Closing the upgrades brings the lobby's wallet up to date.
-    upgrades.append(override("TopBar/Button_CloseUpgrades", "Button",
-                             onClick=[call("MainCanvas/UpgradePanel/TopBar/Button_CloseUpgrades", "HireAndShow"),
+    upgrades.append(override("Frame/TopBar/Button_CloseUpgrades", "Button",
+                             onClick=[call("MainCanvas/UpgradePanel/Frame/TopBar/Button_CloseUpgrades", "HireAndShow"),
                                       call("MainCanvas", "ClickNomal"), call("MainCanvas", "GetCoin")]))
-    upgrades += [override(f"Trees/{t}", f"StarTree{t}", main="MainCanvas") for t in trees]
+    upgrades += [override(f"Frame/Trees/{t}", f"StarTree{t}", main="MainCanvas") for t in trees]
     return [{"prefab": "ShopScreen", "name": "ShopPanel", "active": False, "overrides": shop},
             {"prefab": "HeroScreen", "name": "HeroPanel", "active": False, "overrides": heroes_},
             {"prefab": "UpgradeScreen", "name": "UpgradePanel", "active": False, "overrides": upgrades}]

@@ -93,6 +93,41 @@ def ui_button(name, pos, size, sprite, calls=(), children=(), active=True, color
                        comp("Button", onClick=list(calls), pressedColor="#a0a0a0ff")] + list(extra), children, active=active)
 
 
+def fit_frame(children):
+    """The screen's content at its design size, scaled as a whole to fit the view (ScreenFit)."""
+    return node("Frame", [rect((0, 0), (1920, 1080)), comp("ScreenFit")], children)
+
+
+def framed(screen, keep=("Blocker",)):
+    """Moves a screen's content under a fitted frame (the blocker and the pop-ups stay over the
+    whole view), and points every reference into the moved content through the frame."""
+    moved = [k for k in screen["children"] if k["name"] not in keep and not k["name"].endswith("Popup")]
+    names = {k["name"] for k in moved}
+
+    def fix(v):
+        if isinstance(v, str):
+            head = v.split("/", 1)[0]
+            return "Frame/" + v if head in names else v
+        if isinstance(v, list):
+            return [fix(x) for x in v]
+        if isinstance(v, dict):
+            return {k: (fix(x) if k in ("target",) or not isinstance(x, str) else fix(x)) for k, x in v.items()}
+        return v
+
+    def walk(n):
+        for comp_ in n.get("components", []):
+            if comp_["type"] in ("Text", "Image", "SpriteRenderer"):
+                continue
+            comp_["fields"] = {k: fix(v) for k, v in comp_.get("fields", {}).items()}
+        for k in n.get("children", []):
+            walk(k)
+
+    walk(screen)
+    kept = [k for k in screen["children"] if k not in moved]
+    screen["children"] = [k for k in kept if k["name"] in keep] + [fit_frame(moved)] + [k for k in kept if k["name"] not in keep]
+    return screen
+
+
 def blocker():
     """Covers the whole view: taps on the screen never reach the lobby's world behind it."""
     return node("Blocker", [stretch(), image(color="#00000000", raycast=True)])
@@ -136,13 +171,12 @@ def popup(prefix):
         node("Header", [rect((0, 300), (560, 130)), image("hud_header")], [plain("Title", "CONFIRM", 54, (0, 4), (520, 110))]),
         ui_button(f"Button_{prefix}PopupCancel", (400, 250), (120, 120), "hud_btn_bg", children=[img("Icon", "hud_icon_close", (0, 0), (72, 72))]),
         confirm, short])
-    fields = {"noBtn": f"{base}/Panel/Confirm/Button_{prefix}PopupNo", "cancelBtn": f"{base}/Panel/Button_{prefix}PopupCancel",
-              "okBtn": f"{base}/Panel/Confirm/Button_{prefix}PopupYes",
-              "goToShopBtn": f"{base}/Panel/NotEnough/Button_{prefix}PopupOk",
-              "priceTxt": f"{base}/Panel/Confirm/{prefix}PopupPrice", "objConfirm": f"{base}/Panel/Confirm",
-              "objNotEnoughMoney": f"{base}/Panel/NotEnough"}
+    p = f"{base}/Frame/Panel"
+    fields = {"noBtn": f"{p}/Confirm/Button_{prefix}PopupNo", "cancelBtn": f"{p}/Button_{prefix}PopupCancel",
+              "okBtn": f"{p}/Confirm/Button_{prefix}PopupYes", "goToShopBtn": f"{p}/NotEnough/Button_{prefix}PopupOk",
+              "priceTxt": f"{p}/Confirm/{prefix}PopupPrice", "objConfirm": f"{p}/Confirm", "objNotEnoughMoney": f"{p}/NotEnough"}
     return node(base, [stretch(), comp("ConfirmPurchasePopupScript", **fields)],
-                [node("Dim", [stretch(), image(color="#000000b0", raycast=True)]), panel], active=False)
+                [node("Dim", [stretch(), image(color="#000000b0", raycast=True)]), fit_frame([panel])], active=False)
 
 
 # ---- the shop screen -----------------------------------------------------------------------------
@@ -163,7 +197,7 @@ def price_row(pos, price, diamond, size, font, name="Price"):
 
 
 def owned_mark(pos, width, font):
-    mark = min(60, width // 4)
+    mark = min(60, width // 4)  # a narrow card keeps the room for the word
     return node("Owned", [rect(pos, (width, 64))],
                 [img("Mark", "shop_mark_owned", (-width / 2 + mark / 2, 0), (mark, mark)),
                  plain("Label", "OWNED", font, (mark / 2, 0), (width - mark, 60), "#9fe07a")], active=False)
@@ -194,17 +228,17 @@ def disguise_card(k, item, sprite_name, name_shown, price, x, base):
     # A disguise for nothing says so instead of showing 0.
     name = f"Disguise_{k}"
     path = f"{base}/{name}"
-    kids = [img("Glow", "shop_card_item_glow", (0, 0), (216, 330), active=False),
+    kids = [img("Glow", "shop_card_item_glow", (0, 0), (226, 330), active=False),
             img("Icon", sprite_name, (0, 56), (140, 150)),
-            plain("Name", name_shown, 30, (0, -36), (180, 50)),
-            price_row((0, -104), price, False, (180, 56), 38) if price else
-            plain("Price", "FREE", 38, (0, -104), (180, 56), "#9fe07a"),
-            owned_mark((0, -104), 184, 28),
-            in_use_mark((0, -104), 176, 30)]
+            plain("Name", name_shown, 30, (0, -36), (192, 50)),
+            price_row((0, -104), price, False, (166, 56), 40) if price else
+            plain("Price", "FREE", 40, (0, -104), (166, 56), "#9fe07a"),
+            owned_mark((0, -104), 186, 30),
+            in_use_mark((0, -104), 180, 30)]
     fields = {"shopDivineItem": "Contents/Disguises", "quangSang": f"{path}/Glow", "tPrice": f"{path}/Price", "tBuyed": f"{path}/Owned",
               "tInUse": f"{path}/InUse", "itemName": item, "price": price, "indexInShop": k,
               "specChar": "" if price else "FREE"}
-    return ui_button(name, (x, 0), (186, 300), "shop_card_item", [call(path, "Select")], kids, extra=[comp("ItemScript", **fields)])
+    return ui_button(name, (x, 0), (196, 300), "shop_card_item", [call(path, "Select")], kids, extra=[comp("ItemScript", **fields)])
 
 
 def stage_window(name):
@@ -235,7 +269,7 @@ def weapons_tab():
 
 def disguises_tab():
     base = "Contents/Disguises/ListHolder/List"
-    cards = [disguise_card(k, item, sprite_name, shown, price, -672 + k * 192, base)
+    cards = [disguise_card(k, item, sprite_name, shown, price, -700 + k * 200, base)
              for k, (item, sprite_name, shown, price) in enumerate(DISGUISES)]
     return item_tab("Disguises", "ShopDivineItemScript", cards, "Button_ChoiceDisguise", "TextChoiceDisguise",
                     {"timeDelay": 3.0, "listY": -1500}, 1500)
@@ -282,8 +316,8 @@ def shop_screen():
               "divineItemPopup": "Contents/Disguises", "boosterBtn": "Tabs/Tab_Boosters", "shopBooster": "Contents/Boosters",
               "tabButton": "Tabs", "popupContain": "Contents", "closeBtn": "TopBar/Button_CloseShop",
               "coinText": "TopBar/CoinPanel/ShopCoinText", "dmText": "TopBar/DMPanel/ShopDMText"}
-    return node("ShopScreen", [stretch(), comp("ShopCanvas", **fields), comp("ShopBackdrop")],
-                [blocker(), top_bar("SHOP", "Shop", "Button_CloseShop", face=True), tabs, contents, popup("Shop")])
+    return framed(node("ShopScreen", [stretch(), comp("ShopCanvas", **fields), comp("ShopBackdrop")],
+                       [blocker(), top_bar("SHOP", "Shop", "Button_CloseShop", face=True), tabs, contents, popup("Shop")]))
 
 
 # ---- the hero screen -----------------------------------------------------------------------------
@@ -317,9 +351,9 @@ def hero_screen():
               "closeBtn": "TopBar/Button_CloseHeroes", "priceTxt": "Buttons/Button_HeroBuy/HeroPrice",
               "confirmPurchasePopupScript": "HeroPopup", "coinText": "TopBar/CoinPanel/HeroCoinText",
               "dmText": "TopBar/DMPanel/HeroDMText"}
-    return node("HeroScreen", [stretch(), comp("ShopHeroScript", **fields), comp("ShopBackdrop")],
-                [blocker(), top_bar("HEROES", "Hero", "Button_CloseHeroes"), window, node("Cards", [stretch()], cards),
-                 buttons, popup("Hero")])
+    return framed(node("HeroScreen", [stretch(), comp("ShopHeroScript", **fields), comp("ShopBackdrop")],
+                       [blocker(), top_bar("HEROES", "Hero", "Button_CloseHeroes"), window, node("Cards", [stretch()], cards),
+                        buttons, popup("Hero")]))
 
 
 # ---- the upgrade screen --------------------------------------------------------------------------
@@ -391,7 +425,7 @@ def upgrade_screen():
     for kid in bar["children"]:
         if kid["name"] == "Button_CloseUpgrades":
             kid["components"].append(comp("MainBtn", HireItems=[""]))
-    return screen
+    return framed(screen)
 
 
 # ---- the world stages ----------------------------------------------------------------------------

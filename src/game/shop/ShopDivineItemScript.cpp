@@ -33,7 +33,8 @@ void ShopDivineItemScript::OnEnable() {
 
 void ShopDivineItemScript::OnDisable() {
     // The stage forgets its listeners when it is hidden; this covers a stage left shown.
-    if (WeaponShopGuide* guide = weaponShopGuide.get(); guide && guideListener_ != 0) guide->CanPlayGuide.RemoveListener(guideListener_);
+    if (WeaponShopGuide* guide = weaponShopGuide.get(); guide && guideListener_ != 0)
+        guide->CanPlayGuide.RemoveListener(guideListener_);
     guideListener_ = 0;
     waiting = false;
     ItemShop::OnDisable();

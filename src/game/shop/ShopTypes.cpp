@@ -9,6 +9,7 @@
 #include "game/shop/ItemShop.h"
 #include "game/shop/ShopBackdrop.h"
 #include "game/shop/LivesManager.h"
+#include "game/shop/ScreenFit.h"
 #include "game/shop/ShopBooster.h"
 #include "game/shop/ShopCanvas.h"
 #include "game/shop/ShopDivineItemScript.h"
@@ -29,6 +30,7 @@ void RegisterShopTypes() {
     // their members are placed).
     ln::Types::Register<ShopCanvas>();
     ln::Types::Register<ShopBackdrop>();
+    ln::Types::Register<ScreenFit>();
     ln::Types::Register<ConfirmPurchasePopupScript>();
     ln::Types::Register<ItemShop>();
     ln::Types::Register<ShopItem>();

@@ -39,9 +39,10 @@ void HeroPreview::OnEnable() {
     if (followEquipped) {
         const int hero = ln::Prefs::GetInt(GlobalVariable::SkinHeroUsed);
         // A hero outside the set keeps the stage's own hero.
-        if (hero >= 0 && hero < static_cast<int>(controllers.size()))
-            if (const ln::AnimatorController* c = controllers[static_cast<std::size_t>(hero)]; c && c != a->runtimeAnimatorController())
-                a->SetRuntimeAnimatorController(c);
+        if (hero >= 0 && hero < static_cast<int>(controllers.size())) {
+            const ln::AnimatorController* c = controllers[static_cast<std::size_t>(hero)];
+            if (c && c != a->runtimeAnimatorController()) a->SetRuntimeAnimatorController(c);
+        }
     }
     a->SetBool("Grounded", true);
     if (showcase) StartRoutine(Showcase());

@@ -217,7 +217,8 @@ TEST_F(LivesTest, TheTimerReadsMinutesAndSecondsBelowAnHourAndRoundedUpHoursAbov
 }
 
 TEST_F(LivesTest, StoredTimesReadBackExactlyAndADamagedOneReadsAsZero) {
-    for (double t : {0.0, kT, kT + 0.125, 1234567890.987654}) EXPECT_DOUBLE_EQ(LivesManager::ParseTimestamp(LivesManager::FormatTimestamp(t)), t);
+    for (double t : {0.0, kT, kT + 0.125, 1234567890.987654})
+        EXPECT_DOUBLE_EQ(LivesManager::ParseTimestamp(LivesManager::FormatTimestamp(t)), t);
     EXPECT_EQ(LivesManager::FormatTimestamp(1750000000.5), "1750000000.5");
     ln::Log::Capture log;
     for (const char* bad : {"", "soon", "17e", "12,5", "1e999"}) EXPECT_EQ(LivesManager::ParseTimestamp(bad), 0.0) << bad;

@@ -65,12 +65,14 @@ protected:
             if (auto* s = go.GetComponent<ln::Selectable>(); s && s->interactable) {
                 const float w = g->rect().width * ppu / dp, h = g->rect().height * ppu / dp;
                 if (w < 48.0f || h < 48.0f)
-                    faults_.push_back(what + ": button " + go.name + " is " + std::to_string(w) + " x " + std::to_string(h) + " dp");
+                    faults_.push_back(what + ": button " + go.name + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                                      " dp");
             }
             if (auto* text = go.GetComponent<ln::Text>(); text && !text->text.empty()) {
                 const float sp = static_cast<float>(SmallestSize(*text)) * ppu / dp;
                 const float least = IsCount(go.name) ? 16.0f : 12.0f;
-                if (sp < least) faults_.push_back(what + ": text " + go.name + " '" + text->text + "' is " + std::to_string(sp) + " sp");
+                if (sp < least)
+                    faults_.push_back(what + ": text " + go.name + " '" + text->text + "' is " + std::to_string(sp) + " sp");
                 ++texts_;
             }
         }

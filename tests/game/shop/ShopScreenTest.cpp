@@ -22,6 +22,8 @@ namespace {
 
 using game::ItemShop;
 
+const char* const kLobbyItems[] = {"Button_Play", "Button_Shop", "CoinPanel", "LivesPanel"};
+
 class ShopScreenTest : public lntest::ShopTest {
 protected:
     static bool ShownAt(const std::string& path) {
@@ -52,7 +54,7 @@ TEST_F(ShopScreenTest, TheShopOpensOnTheWeaponTabEveryTimeAndTakesTheWholeView) 
     EXPECT_EQ(Words("ShopCoinText"), "5,000");
     EXPECT_EQ(Words("ShopDMText"), "400");
     // The screen covers the lobby: its own buttons and counters are put away, the dojo is behind.
-    for (const char* lobbyItem : {"Button_Play", "Button_Shop", "CoinPanel", "LivesPanel"}) EXPECT_FALSE(Shown(lobbyItem)) << lobbyItem;
+    for (const char* lobbyItem : kLobbyItems) EXPECT_FALSE(Shown(lobbyItem)) << lobbyItem;
     EXPECT_TRUE(Shown("ShopBackdrop"));
     EXPECT_TRUE(Shown("ShopStage"));
 
@@ -69,7 +71,7 @@ TEST_F(ShopScreenTest, TheShopOpensOnTheWeaponTabEveryTimeAndTakesTheWholeView) 
 
     Tap("Button_CloseShop");
     EXPECT_FALSE(Shown("ShopPanel"));
-    for (const char* lobbyItem : {"Button_Play", "Button_Shop", "CoinPanel", "LivesPanel"}) EXPECT_TRUE(Shown(lobbyItem)) << lobbyItem;
+    for (const char* lobbyItem : kLobbyItems) EXPECT_TRUE(Shown(lobbyItem)) << lobbyItem;
     EXPECT_FALSE(Shown("ShopBackdrop"));
     EXPECT_FALSE(Shown("ShopStage"));
     // Opened again: the weapon tab, whatever was last shown.
@@ -120,7 +122,8 @@ TEST_F(ShopScreenTest, AShurikenIsBoughtWithExactlyEnoughRefusedOneShortAndBough
         {"tieu2", 2, 0, 120, true, 0, 0},             // diamonds, exactly enough
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " with " + std::to_string(c.coins) + " coins, " + std::to_string(c.diamonds) + " diamonds");
+        SCOPED_TRACE(std::string(c.item) + " with " + std::to_string(c.coins) + " coins, " + std::to_string(c.diamonds) +
+                     " diamonds");
         ln::Prefs::DeleteAll();
         analytics_->events.clear();
         Lobby(c.coins, c.diamonds);
@@ -253,8 +256,8 @@ TEST_F(ShopScreenTest, AHeroIsBoughtThroughThePopUpWornAtOnceAndRefusedOneShort)
     EXPECT_EQ(Words("HeroPrice"), "400");
     Tap("Button_HeroBuy");
     ASSERT_TRUE(Shown("HeroPopup"));
-    EXPECT_TRUE(ShownAt("HeroPopup/Panel/Confirm"));
-    EXPECT_FALSE(ShownAt("HeroPopup/Panel/NotEnough"));
+    EXPECT_TRUE(ShownAt("HeroPopup/Frame/Panel/Confirm"));
+    EXPECT_FALSE(ShownAt("HeroPopup/Frame/Panel/NotEnough"));
     EXPECT_EQ(Words("HeroPopupPrice"), "400");
     Tap("Button_HeroPopupYes");
     EXPECT_FALSE(Shown("HeroPopup"));
@@ -283,8 +286,8 @@ TEST_F(ShopScreenTest, AHeroIsBoughtThroughThePopUpWornAtOnceAndRefusedOneShort)
     Tap("Button_Heroes");
     Tap("Hero_MIAH");
     Tap("Button_HeroBuy");
-    EXPECT_TRUE(ShownAt("HeroPopup/Panel/NotEnough"));
-    EXPECT_FALSE(ShownAt("HeroPopup/Panel/Confirm"));
+    EXPECT_TRUE(ShownAt("HeroPopup/Frame/Panel/NotEnough"));
+    EXPECT_FALSE(ShownAt("HeroPopup/Frame/Panel/Confirm"));
     Tap("Button_HeroPopupOk");
     EXPECT_EQ(ln::Prefs::GetInt("MIAH"), 0);
     EXPECT_EQ(ln::Prefs::GetInt("DM"), 599);
@@ -358,7 +361,7 @@ TEST_F(ShopScreenTest, BoostersAreBoughtOnceThroughThePopUpAndTheirEffectsOnlyEv
 
     // The quick dash one short: the pop-up says so and its button buys nothing.
     Tap("Booster_DashCoolDown");
-    EXPECT_TRUE(ShownAt("ShopPopup/Panel/NotEnough"));
+    EXPECT_TRUE(ShownAt("ShopPopup/Frame/Panel/NotEnough"));
     Tap("Button_ShopPopupOk");
     EXPECT_FALSE(Shown("ShopPopup"));
     EXPECT_EQ(ln::Prefs::GetInt("DashCoolDownBoosterPref"), 0);

@@ -54,6 +54,9 @@ protected:
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
     }
     static int Wallet(const char* key) { return ln::Prefs::GetInt(key); }
+    static ln::Color NodeColour(const std::string& tree, int node) {
+        return Find(tree + "Node" + std::to_string(node))->GetComponent<ln::Image>()->color;
+    }
 };
 
 TEST_F(UpgradeTreesTest, EachTreeSellsItsSevenNodesInOrderAtTheirPricesAndTheLastLevelRefusesMore) {
@@ -78,8 +81,7 @@ TEST_F(UpgradeTreesTest, EachTreeSellsItsSevenNodesInOrderAtTheirPricesAndTheLas
             EXPECT_TRUE(Same(ColourOf(n + "UpgradeText"), tree.Sang));
             EXPECT_EQ(tree.up, StarTreeUp::okUpDc);
             for (int i = 1; i <= 7; ++i)
-                EXPECT_TRUE(Same(Find(n + "Node" + std::to_string(i))->GetComponent<ln::Image>()->color, i <= level ? tree.brOn : tree.brOff))
-                    << "node " << i;
+                EXPECT_TRUE(Same(NodeColour(n, i), i <= level ? tree.brOn : tree.brOff)) << "node " << i;
             const int coins = Wallet("Coin"), diamonds = Wallet("DM");
             const int buys = Clicks("clickBuy");
             Tap("Button_Upgrade" + n);
@@ -94,7 +96,7 @@ TEST_F(UpgradeTreesTest, EachTreeSellsItsSevenNodesInOrderAtTheirPricesAndTheLas
         EXPECT_EQ(tree.selected, 7);
         EXPECT_EQ(Words(n + "LevelText"), "7 / 7");
         EXPECT_TRUE(Same(ColourOf(n + "UpgradeText"), tree.Toi));
-        for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Same(Find(n + "Node" + std::to_string(i))->GetComponent<ln::Image>()->color, tree.brOn));
+        for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Same(NodeColour(n, i), tree.brOn)) << "node " << i;
         const int coins = Wallet("Coin"), diamonds = Wallet("DM");
         const int refusals = Clicks("clickLevelFalse");
         Tap("Button_Upgrade" + n);

@@ -343,7 +343,7 @@ def generate(emit):
     emit("shop_ui", "shop_btn_blue", lobby.wide_button("#4da6ff", "#1f5fb8").text())
     emit("shop_ui", "shop_tab", tab().text())
     emit("shop_ui", "shop_tab_glow", tab_glow().text())
-    for name, (w, h) in {"item": (180, 300), "weapon": (400, 330), "hero": (400, 330)}.items():
+    for name, (w, h) in {"item": (196, 300), "weapon": (400, 330), "hero": (400, 330)}.items():
         emit("shop_ui", f"shop_card_{name}", card(w, h, "c" + name).text())
         emit("shop_ui", f"shop_card_{name}_glow", card_glow(w, h).text())
     emit("shop_ui", "shop_mark_owned", mark_owned().text())
