@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace ln {
 namespace {
@@ -44,8 +45,11 @@ std::string CommandLineUsage() {
            "  --mute                no sound\n"
            "  --window WxH          window (or headless image) size in pixels, e.g. 1280x720\n"
            "  --fullscreen          fullscreen window\n"
+           "  --safe-area L,T,R,B   keep the HUD this many pixels from the left, top, right and bottom edges (a notch)\n"
            "  --font FILE           the regular font (default: DejaVuSans.ttf)\n"
            "  --bold-font FILE      the bold font (default: DejaVuSans-Bold.ttf)\n"
+           "  --verbose             every log line on the terminal too (default: warnings and errors only;\n"
+           "                        the whole log is in lantern-ninja.log in the profile folder)\n"
            "  --help                show this text\n"
            "exit status: 0 success, 1 a scene did not load or a console command failed, 2 bad arguments\n";
 }
@@ -57,6 +61,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
         auto value = [&](std::string& v) {
             if (i + 1 >= argc) {
                 err = arg + " needs a value";
+                return false;
+            }
+            // "--scene --profile-dir DIR" is a forgotten scene name, not a scene called
+            // "--profile-dir": no value of ours starts with "--".
+            if (std::string_view(argv[i + 1]).starts_with("--")) {
+                err = arg + " needs a value, got the option '" + argv[i + 1] + "'";
                 return false;
             }
             v = argv[++i];
@@ -72,6 +82,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             o.mute = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return false;
             if (o.scene.empty()) {
@@ -153,6 +165,25 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             o.hasWindow = true;
             o.windowWidth = static_cast<int>(w);
             o.windowHeight = static_cast<int>(h);
+        } else if (arg == "--safe-area") {
+            if (!value(v)) return false;
+            std::vector<std::string> parts{""};
+            for (const char ch : v) {
+                if (ch == ',') parts.emplace_back();
+                else parts.back() += ch;
+            }
+            double m[4] = {0, 0, 0, 0};
+            bool good = parts.size() == 4;
+            for (std::size_t k = 0; good && k < 4; ++k) good = ParseDouble(parts[k], m[k]) && m[k] >= 0 && m[k] <= 4096;
+            if (!good) {
+                err = "--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels (0 to 4096 each), got '" + v + "'";
+                return false;
+            }
+            o.hasSafeArea = true;
+            o.safeLeft = static_cast<float>(m[0]);
+            o.safeTop = static_cast<float>(m[1]);
+            o.safeRight = static_cast<float>(m[2]);
+            o.safeBottom = static_cast<float>(m[3]);
         } else if (arg == "--font" || arg == "--bold-font") {
             std::string& dst = arg == "--font" ? o.font : o.boldFont;
             if (!value(dst)) return false;

@@ -26,8 +26,11 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    bool hasSafeArea = false;  // --safe-area: margins of a phone's cut-outs, view pixels
+    float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     std::string font;
     std::string boldFont;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

@@ -157,7 +157,7 @@ TEST_F(BootAndLobbyTest, TheFreeDiamondVideoWatchedToTheEndAddsTwentyFiveDiamond
     EXPECT_EQ(Events(name)[0].params, (ln::AnalyticsParams{{name, "true"}}));
 }
 
-TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesTheUpgradesAndTheChallengeFallBack) {
+TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesTheUpgradesAndTheChallenge) {
     Load("Lobby");
     for (const auto& [door, screen, close] : {std::tuple{"Button_Shop", "ShopPanel", "Button_CloseShop"},
                                               std::tuple{"Button_Heroes", "HeroPanel", "Button_CloseHeroes"},
@@ -168,15 +168,11 @@ TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesTheUpgradesAndTheChal
         EXPECT_FALSE(GameTest::Shown(screen)) << screen;
     }
 
-    // The challenge mode is not in this build yet: its door opens the fall-back level, logged.
-    {
-        ln::Log::Capture log;
-        Click("Button_Challenge");
-        EXPECT_TRUE(GameTest::Shown("Loading"));
-        Frames(1);
-        EXPECT_EQ(Active(), game::kFallbackScene);
-        EXPECT_TRUE(log.Contains("no scene 'Challenge' in this build; opening Truc3 instead"));
-    }
+    // The challenge door opens the challenge arena.
+    Click("Button_Challenge");
+    EXPECT_TRUE(GameTest::Shown("Loading"));
+    Frames(1);
+    EXPECT_EQ(Active(), "Challenge");
     Load("Lobby");
     Click("Button_Play");
     EXPECT_TRUE(GameTest::Shown("Loading"));
