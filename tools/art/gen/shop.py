@@ -51,6 +51,14 @@ def lacquer_panel(svg, w, h, r, name):
              extra=' stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.16"')
 
 
+def seal(svg, r, fill, rim_inset, rim_width=4.0):
+    """A round lacquer seal: a drop shadow, the disc with its ink edge and a gold ring inside."""
+    svg.circle((0, -4), r + 2, "#120a12", outline=0, extra=' opacity="0.4"')
+    svg.circle((0, 2), r, fill, outline=3.5)
+    svg.circle((0, 2), r - rim_inset, "none", outline=0,
+               extra=f' stroke="{GOLD_RIM}" stroke-width="{f(rim_width)}" fill-opacity="0"')
+
+
 # ---- tabs and cards ------------------------------------------------------------------------------
 
 def tab():
@@ -88,9 +96,7 @@ def card_glow(w, h):
 def mark_owned():
     """A green seal with a white tick: owned."""
     svg = centred(96)
-    svg.circle((0, -3), 40, "#120a12", outline=0, extra=' opacity="0.4"')
-    svg.circle((0, 2), 38, "#3f8a4a", outline=3.5)
-    svg.circle((0, 2), 31, "none", outline=0, extra=f' stroke="{GOLD_RIM}" stroke-width="3" fill-opacity="0"')
+    seal(svg, 38, "#3f8a4a", 7, 3.0)
     svg.limb([(-16, 2), (-4, -10), (18, 16)], 8, P.WHITE, outline=2.5)
     return svg
 
@@ -220,9 +226,7 @@ def node(kind, top=False):
     col, dark = TREE_COLOURS[kind]
     r = size / 2 - 12
     svg.define(radial("nd", [(0, col, 1), (1, dark, 1)]))
-    svg.circle((0, -4), r + 2, "#120a12", outline=0, extra=' opacity="0.4"')
-    svg.circle((0, 2), r, "url(#nd)", outline=3.5)
-    svg.circle((0, 2), r - 9, "none", outline=0, extra=f' stroke="{GOLD_RIM}" stroke-width="4" fill-opacity="0"')
+    seal(svg, r, "url(#nd)", 9)
     svg.path(f"M{-r * 0.62},{r * 0.55} Q0,{r * 0.95} {r * 0.62},{r * 0.55} Q0,{r * 0.75} {-r * 0.62},{r * 0.55} Z",
              "#ffffff", outline=0, extra=' opacity="0.25"')
     tree_icon(svg, kind, 1.25 if top else 1.0)
