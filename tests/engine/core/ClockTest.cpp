@@ -45,13 +45,17 @@ TEST_F(ClockTest, ASetTimeStandsStillAndMovesOnlyWhenAdvancedEitherWay) {
 TEST_F(ClockTest, AdvancingAnUnsetClockStartsFromTheDevicesTimeAndUseSystemGivesItBack) {
     const double before = SystemNow();
     ln::Clock::Advance(3600.0);
+    const double set = ln::Clock::UtcNow();
+    const double afterSet = SystemNow();
     EXPECT_TRUE(ln::Clock::isSet());
-    EXPECT_GE(ln::Clock::UtcNow(), before + 3600.0);
-    EXPECT_LE(ln::Clock::UtcNow(), SystemNow() + 3600.0);
+    EXPECT_GE(set, before + 3600.0);
+    EXPECT_LE(set, afterSet + 3600.0);
     ln::Clock::UseSystem();
+    const double back = ln::Clock::UtcNow();
+    const double afterBack = SystemNow();
     EXPECT_FALSE(ln::Clock::isSet());
-    EXPECT_LE(ln::Clock::UtcNow(), SystemNow());
-    EXPECT_GE(ln::Clock::UtcNow(), before);
+    EXPECT_GE(back, before);
+    EXPECT_LE(back, afterBack);
 }
 
 }  // namespace
