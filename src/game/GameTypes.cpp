@@ -15,6 +15,8 @@ void RegisterGameTypes() {
     RegisterBossesTypes();
     RegisterChallengeTypes();
     RegisterLobbyTypes();
+    RegisterShopTypes();
+    RegisterTutorialTypes();
     NameGameLayers();
 }
 

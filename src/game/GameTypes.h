@@ -14,6 +14,8 @@ void RegisterEnemiesTypes();
 void RegisterBossesTypes();
 void RegisterChallengeTypes();
 void RegisterLobbyTypes();
+void RegisterShopTypes();
+void RegisterTutorialTypes();
 
 // The physics layers the game's data and code name: 8 "Player" (the ninja), 9 "Enemy", 10
 // "Ground", 17 "Disguise" (the disguised ninja). Prefabs write their layer masks with these names,

@@ -22,11 +22,12 @@ import hud  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
 import particles  # noqa: E402
+import shop  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps, challenge]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, items, hud, particles, terrain, lobby, story, traps, challenge, shop]
 
 
 def main():
