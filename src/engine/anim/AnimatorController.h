@@ -47,6 +47,8 @@ struct AnimatorState {
     int clip = -1;  // -1: no clip (a state for behaviours only; it counts 1 s a loop)
     float speed = 1.0f;
     std::vector<std::string> behaviours;  // class names (StateBehaviours)
+    // The designer values of each behaviour (parallel to behaviours; null: none given).
+    std::vector<std::shared_ptr<const nlohmann::json>> behaviourFields;
     std::vector<AnimatorTransition> transitions;
     int behaviourBase = 0;  // index of its first behaviour in an animator's table
 };
