@@ -13,14 +13,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
+import bosses  # noqa: E402
 import enemies  # noqa: E402
+import forest  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
 import particles  # noqa: E402
 import terrain  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain]
+MODULES = [heroes, enemies, bosses, items, hud, particles, terrain, forest]
 
 
 def main():
