@@ -7,9 +7,9 @@ The fight the arena stages:
     a bamboo palisade behind the ninja (the way back is shut for the fight);
   - the wolf sleeps at the right of a flat clearing 36 units wide; a few steps in, the intro zone
     wakes it (the ninja hops back as it howls), and its HP bar fills;
-  - the clearing is open ground for the charge and the spikes, with two bamboo platforms at
-    height 4 left and right: on them the ninja is above the charge and the lunge (the wolf's
-    running body stops at 3.7), but not out of reach of the dive, whose dust marks his spot;
+  - the clearing is open ground: the spikes run out ahead of the wolf (close under its chin is
+    safe), a double jump clears its charge and its lunge (each warned by a growl or a crouch), and
+    the dust marks the spot of its dive;
   - cliffs close the clearing at both ends (the charge's turning points are 4.5 inside them).
 The floor's top is world y 0; the camera shows y -1 .. 13 and follows the ninja sideways.
 Run:  python3 tools/levels/bosswolf.py
@@ -36,8 +36,6 @@ def build():
     a.block_w(LEFT, right, -1, -1)                         # the floor, top at 0
     a.block_w(LEFT, LEFT + 1, 0, HEIGHT + BOTTOM - 1, "WallStart")
     a.block_w(ARENA_R, right, 0, HEIGHT + BOTTOM - 2, "Cliff")  # the right cliff, with the grove beyond it
-    a.platform_w(-14, -10, 4, "PlatformLeft")              # bamboo platforms, tops at 4
-    a.platform_w(9, 13, 4, "PlatformRight")
 
     for x, kind in ((-43, "sign"), (-40, "grass"), (-37, "lantern"), (-33, "flowers"), (-30, "shoot"), (-28, "grass"),
                     (-22, "stakes"), (-18, "grass"), (-15, "stone"), (-8, "flowers"), (-4, "grass"), (0, "shoot"),

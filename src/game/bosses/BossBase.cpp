@@ -125,7 +125,7 @@ ln::Routine BossBase::AttackCoolDown(float t) {
                 AttackStyle = 0;
             } else {
                 const int last = static_cast<int>(attackDistance.size()) - 2;
-                AttackStyle = last > 0 ? ln::Random::RangeInclusive(0, last) : 0;
+                AttackStyle = last > 0 ? RandomRange(0, last) : 0;
             }
             break;
         default: break;
@@ -139,9 +139,20 @@ void BossBase::SetAttacking(bool b) {
 
 ln::Rigidbody2D* BossBase::body() const { return GetComponent<ln::Rigidbody2D>(); }
 
+int BossBase::RandomRange(int a, int b) {
+    if (b <= a) return a;
+    return a + static_cast<int>(random_.Below(static_cast<std::uint32_t>(b - a) + 1u));
+}
+
+float BossBase::RandomValue() { return static_cast<float>(static_cast<double>(random_.Next()) / 4294967295.0); }
+
+float BossBase::RandomRange(float a, float b) { return a + (b - a) * RandomValue(); }
+
 // ---- scene start ----
 
 void BossBase::StartProtocol() {
+    const std::uint64_t high = ln::Random::NextUInt();
+    random_ = ln::Pcg32((high << 32) | ln::Random::NextUInt());
     MyOriginalScale = transform().localScale();
     if (ln::GameObject* tagged = ln::GameObject::FindWithTag("Player")) {
         // The tagged object is the ninja's body; a part of him tagged too leads to the same body.

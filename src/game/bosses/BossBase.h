@@ -27,6 +27,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/Tween.h"
@@ -118,6 +119,14 @@ public:
     // The boss's physics body (on its root).
     ln::Rigidbody2D* body() const;
 
+    // ---- the boss's own choices ----
+    // Every random choice of the boss and its states comes from its own generator, seeded from the
+    // game's at scene start: what effects draw (particles, shivers) never changes what the boss
+    // does next, and a seed still gives the same fight.
+    int RandomRange(int a, int b);         // a whole number from a to b, both included
+    float RandomRange(float a, float b);   // from a to b, both included
+    float RandomValue();                   // from 0 to 1
+
     // CameraShake.ShakeCamera on the level's camera, seconds and units (nothing without one).
     static void ShakeCamera(float duration, float magnitude, float delay = 0.0f);
 
@@ -163,6 +172,7 @@ private:
     void StrikeNinja(ln::Collider2D& c);
 
     ln::Tween hpTween_;
+    ln::Pcg32 random_;
     std::vector<ln::Collider2D*> sweep_;  // reused by the sweeps
 };
 

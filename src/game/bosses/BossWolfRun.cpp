@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/bosses/BossWolfScript.h"
@@ -37,7 +36,7 @@ void BossWolfRun::OnStateUpdate(ln::Animator& animator, const ln::AnimatorStateI
             if (IsValidDistance(at, targetPos, kArrival)) {
                 targetIndex = 1;
                 if (!NinjaDying()) {
-                    const int coin = ln::Random::RangeInclusive(0, 1);
+                    const int coin = bossScript->RandomRange(0, 1);
                     ln::Log::Line("random targetIndex Run: " + std::to_string(coin));
                     if (coin == 1) {
                         targetIndex = 2;

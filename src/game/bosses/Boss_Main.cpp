@@ -1,7 +1,6 @@
 #include "game/bosses/Boss_Main.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/bosses/BossScript.h"
 
@@ -29,25 +28,27 @@ ln::Vec2 Corner(const ln::Ref<ln::Transform>& marker) {
 }
 }  // namespace
 
-ln::Vec2 Boss_Main::FlyOutPoint() {
-    if (ln::Random::value() < 0.5f)
-        return {static_cast<float>(ln::Random::RangeInclusive(kFlyOutLeft, kFlyOutRight)), static_cast<float>(kFlyOutTop)};
-    const float x = static_cast<float>(ln::Random::value() < 0.5f ? kFlyOutLeft : kFlyOutRight);
-    return {x, static_cast<float>(ln::Random::RangeInclusive(kFlyOutLow, kFlyOutHigh))};
+ln::Vec2 Boss_Main::FlyOutPoint(BossBase& boss) {
+    if (boss.RandomValue() < 0.5f)
+        return {static_cast<float>(boss.RandomRange(kFlyOutLeft, kFlyOutRight)), static_cast<float>(kFlyOutTop)};
+    const float x = static_cast<float>(boss.RandomValue() < 0.5f ? kFlyOutLeft : kFlyOutRight);
+    return {x, static_cast<float>(boss.RandomRange(kFlyOutLow, kFlyOutHigh))};
 }
 
-ln::Vec2 Boss_Main::FlyPoint() {
-    return {static_cast<float>(ln::Random::RangeInclusive(kFlyLeft, kFlyRight)), static_cast<float>(kFlyHeight)};
+ln::Vec2 Boss_Main::FlyPoint(BossBase& boss) {
+    return {static_cast<float>(boss.RandomRange(kFlyLeft, kFlyRight)), static_cast<float>(kFlyHeight)};
 }
 
 void Boss_Main::OnStateEnter(ln::Animator& animator, const ln::AnimatorStateInfo& info) {
     // The nested enumeration hides the base's name here.
     game::BossState::OnStateEnter(animator, info);
-    targetPos = ln::Random::value() < kFlyOutChance ? FlyOutPoint() : FlyPoint();
+    BossScript* b = bossScript.get();
+    if (!b) return;
+    targetPos = b->RandomValue() < kFlyOutChance ? FlyOutPoint(*b) : FlyPoint(*b);
     if (attackTime > 0) {
         curentState = BossState::Attack;
         isAttacking = false;
-    } else if (previousState != BossState::Attack && ln::Random::value() >= kExtraClawFrom && attackTime >= 0) {
+    } else if (previousState != BossState::Attack && b->RandomValue() >= kExtraClawFrom && attackTime >= 0) {
         curentState = BossState::Attack;
         isAttacking = false;
     } else {
@@ -101,32 +102,33 @@ void Boss_Main::Claw(ln::Animator& animator) {
 }
 
 void Boss_Main::PickSkill() {
+    BossScript* b = bossScript.get();
+    if (!b) return;
     static constexpr BossState kByDraw[kDrawTop + 1] = {
         BossState::Attack,       BossState::Attack,       BossState::Attack,    BossState::FlyFastSkill,
         BossState::FlyFastSkill, BossState::FlyFastSkill, BossState::ShootSkill, BossState::ShootFireBallSkill,
         BossState::SummonSkill,  BossState::SummonSkill};
     BossState pick = BossState::FlyOut;
     for (int draws = 0; draws < kMaxDraws; ++draws) {
-        stateRandom = ln::Random::RangeInclusive(0, kDrawTop);
+        stateRandom = b->RandomRange(0, kDrawTop);
         pick = kByDraw[stateRandom];
         if (pick != previousState) break;
     }
     previousState = pick;
     curentState = pick;
-    BossScript* b = bossScript.get();
-    const bool left = b && b->IsOnLeftSide();
+    const bool left = b->IsOnLeftSide();
     switch (pick) {
         case BossState::Attack:
             isAttacking = false;
-            attackTime = ln::Random::RangeInclusive(1, 2);
+            attackTime = b->RandomRange(1, 2);
             break;
         case BossState::FlyFastSkill:
-            targetPos = b ? Corner(left ? b->boder_TL : b->boder_TR) : targetPos;
-            targetPos.x += ln::Random::Range(-kCornerJitter, kCornerJitter);
+            targetPos = Corner(left ? b->boder_TL : b->boder_TR);
+            targetPos.x += b->RandomRange(-kCornerJitter, kCornerJitter);
             break;
-        case BossState::ShootFireBallSkill: targetPos = FlyPoint(); break;
+        case BossState::ShootFireBallSkill: targetPos = FlyPoint(*b); break;
         case BossState::ShootSkill:
-        case BossState::SummonSkill: targetPos = b ? Corner(left ? b->boder_BL : b->boder_BR) : targetPos; break;
+        case BossState::SummonSkill: targetPos = Corner(left ? b->boder_BL : b->boder_BR); break;
         case BossState::FlyOut: break;
     }
 }

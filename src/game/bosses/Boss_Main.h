@@ -28,9 +28,9 @@ public:
     void OnStateEnter(ln::Animator& animator, const ln::AnimatorStateInfo& info) override;
     void OnStateUpdate(ln::Animator& animator, const ln::AnimatorStateInfo& info) override;
 
-    // The flight goals (world points of the arena).
-    static ln::Vec2 FlyOutPoint();
-    static ln::Vec2 FlyPoint();
+    // The flight goals (world points of the arena), drawn from the boss's own choices.
+    static ln::Vec2 FlyOutPoint(BossBase& boss);
+    static ln::Vec2 FlyPoint(BossBase& boss);
 
 private:
     void PickSkill();

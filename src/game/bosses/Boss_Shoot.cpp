@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BehaviourFields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefabs.h"
@@ -55,7 +54,7 @@ void Boss_Shoot::Volley(ln::Animator& animator) {
     if (!ball) return;
     const ln::Vec2 p = PlayerPosition();
     if (Boss2Bullet* bullet = ball->GetComponent<Boss2Bullet>())
-        bullet->target = {p.x + ln::Random::Range(0.0f, 1.0f), p.y + ln::Random::Range(0.0f, 1.0f), 0.0f};
+        if (BossScript* b = bossScript.get()) bullet->target = {p.x + b->RandomRange(0.0f, 1.0f), p.y + b->RandomRange(0.0f, 1.0f), 0.0f};
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BehaviourFields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefabs.h"
@@ -31,7 +30,8 @@ void Boss_Summon::OnStateUpdate(ln::Animator& animator, const ln::AnimatorStateI
     timelastSpawn -= ln::Time::deltaTime();
     if (timelastSpawn > 0.0f) return;
     BossScript::ShakeCamera(kHandShake[0], kHandShake[1]);
-    const float x = PlayerPosition().x + ln::Random::Range(-kHandSpread, kHandSpread);
+    BossScript* b = bossScript.get();
+    const float x = PlayerPosition().x + (b ? b->RandomRange(-kHandSpread, kHandSpread) : 0.0f);
     if (ln::GameObject* h = ln::Prefabs::Instantiate(hand, {x, 0.0f, 0.0f}, animator.transform().rotation()))
         ln::Destroy(h, kHandLifetime);
     timelastSpawn = spawRate;

@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/bosses/BossWolfScript.h"
 
 namespace game {
@@ -39,7 +38,8 @@ void Boss_Wolf_Main::OnStateEnter(ln::Animator& animator, const ln::AnimatorStat
     BossState next = BossState::Idle;
     if (preState == BossState::Idle) {
         static constexpr BossState kPick[] = {BossState::Idle, BossState::Run, BossState::Jump};
-        next = kPick[ln::Random::RangeInclusive(0, 2)];
+        BossWolfScript* wolf = bossScript.get();
+        next = kPick[wolf ? wolf->RandomRange(0, 2) : 0];
     }
     state = preState = next;
     ln::Log::Line(std::string("BossState: ") + Name(next));

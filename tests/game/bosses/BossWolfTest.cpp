@@ -77,17 +77,24 @@ TEST_F(BossWolf, AfterAChargeOrALeapTheHubAlwaysSlams) {
 }
 
 // The charge: to the end it faces at 20 units a second, then straight at the ninja or (a coin toss)
-// to the other end first; it closes to 8 short of him at height 2.7, and lunges to 1.2 short at
-// height 3. Its running collider is live only while it charges, the lunge's only while it lunges.
+// to the other end first; it closes to 8 short of him at height 2.7, crouches, and lunges to 1.2
+// short at height 3. Its running collider is live only while it charges, the lunge's only while it
+// lunges.
 TEST_F(BossWolf, TheChargeRunsToTheEndItFacesThenClosesOnTheNinjaAndLunges) {
     bool straight = false, roundabout = false;
     for (std::uint64_t seed = 1; seed <= 12 && !(straight && roundabout); ++seed) {
         SCOPED_TRACE(seed);
+        ln::Random::InitState(seed);  // the wolf's own choices are seeded from it when it starts
         BossWolfScript* wolf = Setup(0.0f);
         ASSERT_NE(wolf, nullptr);
-        ln::Random::InitState(seed);
-        Anim(*wolf).Play("Run");
+        const int growls = Plays("boss_wolf_growl");
+        Anim(*wolf).Play("RunWindUp");
         Tick();
+        ASSERT_EQ(State(*wolf), "RunWindUp");
+        EXPECT_FALSE(Live(wolf->colliderBossRun)) << "the growl before the charge is harmless";
+        EXPECT_EQ(Plays("boss_wolf_growl"), growls + 1);
+        const int growl = TicksIn(*wolf, "RunWindUp");
+        EXPECT_NEAR(growl * kStep, 0.55f, 0.03f);
         ASSERT_EQ(State(*wolf), "Run");
         EXPECT_TRUE(Live(wolf->colliderBossRun));
         EXPECT_FALSE(Live(wolf->colliderBossJump));
@@ -103,7 +110,7 @@ TEST_F(BossWolf, TheChargeRunsToTheEndItFacesThenClosesOnTheNinjaAndLunges) {
                 EXPECT_TRUE(Live(wolf->colliderBossRun));
             }
         }
-        ASSERT_EQ(State(*wolf), "Lunge");
+        ASSERT_EQ(State(*wolf), "LungeWindUp");
         float low = 1e9f, high = -1e9f;
         for (float x : xs) {
             low = std::min(low, x);
@@ -118,6 +125,10 @@ TEST_F(BossWolf, TheChargeRunsToTheEndItFacesThenClosesOnTheNinjaAndLunges) {
         EXPECT_NEAR(at.x, wentRound ? 8.0f : -8.0f, 1e-3f);
         (wentRound ? roundabout : straight) = true;
         EXPECT_FALSE(Live(wolf->colliderBossRun));
+        EXPECT_FALSE(Live(wolf->colliderBossJump)) << "the crouch before the lunge is harmless";
+        const int crouch = TicksIn(*wolf, "LungeWindUp");
+        EXPECT_NEAR(crouch * kStep, 0.5f, 0.03f);
+        ASSERT_EQ(State(*wolf), "Lunge");
         EXPECT_TRUE(Live(wolf->colliderBossJump));
         // The lunge: 1.2 short of him at 3, then back to the hub.
         const int lunge = TicksIn(*wolf, "Lunge");
