@@ -325,12 +325,36 @@ TEST_F(BossFly, TheClawStrikesInReachAndHoversWhileItCoolsDown) {
     }
     ASSERT_GE(strikes.size(), 2u);
     EXPECT_GE(strikes[1] - strikes[0], 2.0f - 0.03f) << "no second strike before the cool-down ends";
-    // It strikes once its reach ray (2 below it, 3.6 long from its middle) meets him (his body 0 .. 1.3).
+    // It strikes once its reach ray (2 below it, from 0.75 behind its middle to 2.25 in front) meets
+    // him (his body 0 .. 1.3).
     for (float y : heights) {
         EXPECT_GE(y - 2.0f, -1e-3f);
         EXPECT_LE(y - 2.0f, 1.3f + 1e-3f);
     }
-    for (float x : reach) EXPECT_LE(x, 3.6f + 0.3f);
+    for (float x : reach) EXPECT_LE(x, 2.25f + 0.3f);
+}
+
+// The reach ray finds the ninja right under the beast, whichever way it faces (it hovers there when
+// he stands still as it closes in), and in front of it, but not behind it or out of reach.
+TEST_F(BossFly, ItsReachFindsTheNinjaRightUnderItAndInFront) {
+    BossScript* b = Setup();
+    ASSERT_NE(b, nullptr);
+    b->body()->SetBodyType(ln::RigidbodyType2D::Kinematic);
+    struct Case {
+        float x;  // the beast's x, 2 above the ninja at x 0
+        bool facesRight;
+        bool reaches;
+    };
+    const Case cases[] = {{0.0f, false, true},  {0.0f, true, true},   {1.5f, false, true}, {-1.5f, true, true},
+                          {1.5f, true, false},  {-1.5f, false, false}, {3.5f, false, false}};
+    for (const Case& c : cases) {
+        b->body()->SetPosition({c.x, 2.65f});
+        // Its art faces left at a positive x scale.
+        b->transform().SetLocalScale({c.facesRight ? -1.5f : 1.5f, 1.5f, 1.0f});
+        b->dir = {c.facesRight ? 1.0f : -1.0f, 0.0f};
+        Tick();
+        EXPECT_EQ(b->CanAttack(), c.reaches) << "beast at x " << c.x << (c.facesRight ? " facing right" : " facing left");
+    }
 }
 
 // The crash: from its top corner it dives at 23 units a second, tilted and slimmed, at the point
