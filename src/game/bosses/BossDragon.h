@@ -1,5 +1,5 @@
-// A behaviour the flying boss's arena carries on its sleeping dragon prop (the nest's guardian
-// carved in the rock): it has no steps of its own; the prop is scenery.
+// A behaviour the flying boss's arena carries on the beast's nest (BossFlyNest): it has no steps of
+// its own; the nest is scenery, hidden when the beast wakes (BossScript::TurnOffBossSleepObj).
 #pragma once
 
 #include "engine/core/Component.h"
