@@ -1,6 +1,5 @@
-// The boss arenas in play, as the headless game runs them (set up as in level_step.cpp: the
-// engine's and the game's types, the shipped assets, an in-memory profile, the null audio backend,
-// the input, UI and rewarded video systems and a headless renderer that draws nothing).
+// The boss arenas in play, as the headless game runs them (lnbench::SetUpGame: the shipped assets,
+// an in-memory profile, the null audio backend and a headless renderer that draws nothing).
 //
 //   BM_BossStep/ATTACK      one fixed step of game time (0.02 s: one physics tick with every
 //                           FixedUpdate and the contact and trigger callbacks, then the frame's
@@ -31,33 +30,22 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/EngineTypes.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Assets.h"
-#include "engine/data/LevelLoader.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/Renderer.h"
-#include "engine/services/RewardedVideo.h"
-#include "engine/ui/EventSystem.h"
-#include "game/GameTypes.h"
 #include "game/bosses/BossBase.h"
 #include "game/bosses/Boss2Bullet.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/AllocCounter.h"
+#include "support/GameSetUp.h"
 #include "support/SceneLoads.h"
 
 namespace {
@@ -82,24 +70,6 @@ const Attack kAttacks[] = {
     {"beast_rocks", "BossFly", "Beast", "Main", "ShootRock", {-3.5f, 0.64f}, false},
     {"beast_hands", "BossFly", "Beast", "Main", "Summon", {-3.5f, 0.64f}, false},
 };
-
-void SetUpGame(ln::Engine& engine) {
-    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    ln::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    ln::Prefs::Use(ln::PrefsStore::InMemory());
-    ln::Audio::Init(ln::Audio::Backend::Null);
-    ln::Audio::ClearRecords();
-    ln::AppInfo::SetVersion(LN_VERSION);
-    ln::Random::InitState(12345);
-    ln::LevelLoader::RegisterSceneProvider();
-    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
-    engine.System<ln::InputSystem>();
-    engine.System<ln::EventSystem>();
-    engine.System<ln::RewardedVideoSystem>();
-    std::string err;
-    engine.System<ln::Renderer>().OpenHeadless(1280, 720, &err);
-}
 
 struct Fight {
     const Attack* attack = nullptr;
@@ -139,7 +109,7 @@ Fight& TheFight(const Attack& a) {
     Fight& f = *g_fight;
     f.attack = &a;
     f.engine = std::make_unique<ln::Engine>();
-    SetUpGame(*f.engine);
+    lnbench::SetUpGame(*f.engine);
     if (!ln::SceneManager::LoadSceneNow(a.arena, &f.error)) return f;
     ln::GameObject* bossObject = ln::GameObject::Find(a.boss);
     f.boss = bossObject ? bossObject->GetComponent<game::BossBase>() : nullptr;
@@ -201,7 +171,7 @@ void BossStep(benchmark::State& state, const Attack* a) {
 void LoadToFirstFrame(benchmark::State& state, const char* arena, bool cold) {
     g_fight.reset();
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpGame(engine);
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(arena, &err)) {
         state.SkipWithError(err.c_str());

@@ -2,8 +2,11 @@
 // the size of a long one (800 tiles wide, 40 tall, 300 placed objects); and drawing a frame of it. "first load" reads and
 // parses every file (map, tileset, prefabs, atlases); "reload" is a load of a level whose files
 // the asset database already holds, as a restart from the pause menu or a retry after game over.
+// The game's own screens the same way: the lobby and the level map (the map's first display on a
+// fresh profile also creates its 60 level keys, once with the profile on disk).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/EngineTypes.h"
@@ -13,9 +16,11 @@
 #include "engine/data/Assets.h"
 #include "engine/data/LevelLoader.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "support/AllocCounter.h"
+#include "support/GameSetUp.h"
 #include "support/SceneLoads.h"
 
 namespace {
@@ -113,6 +118,59 @@ void BM_LongLevelDrawFrame(benchmark::State& state) {
     state.counters["draw_commands"] = static_cast<double>(renderer.lastCommandCount());
 }
 
+// ---- the lobby and the level map ----
+
+void ScreenToFirstFrame(benchmark::State& state, const char* scene, bool cold) {
+    ln::Engine engine;
+    lnbench::SetUpGame(engine);
+    std::string err;
+    if (!ln::SceneManager::LoadSceneNow(scene, &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    engine.Frame(1.0 / 60.0);
+    lnbench::ReportLoads(state, lnbench::TimeSceneLoads(state, engine, scene, cold));
+}
+
+void BM_LobbyFirstLoad(benchmark::State& state) { ScreenToFirstFrame(state, "Lobby", true); }
+void BM_LobbyReload(benchmark::State& state) { ScreenToFirstFrame(state, "Lobby", false); }
+void BM_LevelMapFirstLoad(benchmark::State& state) { ScreenToFirstFrame(state, "Select", true); }
+void BM_LevelMapReload(benchmark::State& state) { ScreenToFirstFrame(state, "Select", false); }
+
+// The map's very first display, on a fresh profile kept on disk: each of its level buttons creates
+// its keys and saves the profile.
+void BM_LevelMapFreshProfileOnDisk(benchmark::State& state) {
+    ln::Engine engine;
+    lnbench::SetUpGame(engine);
+    ln::SceneManager::Register("Empty", [](ln::Scene&, std::string&) { return true; });
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ln_bench_fresh_profile.db";
+    std::string err;
+    ln::SceneManager::LoadSceneNow("Select", &err);  // files cached: the profile is what is measured
+    for (auto _ : state) {
+        state.PauseTiming();
+        ln::SceneManager::LoadSceneNow("Empty");
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        auto store = ln::PrefsStore::Open(file.string(), err);
+        if (!store) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
+        ln::Prefs::Use(std::move(store));
+        state.ResumeTiming();
+        ln::SceneManager::LoadSceneNow("Select");
+        engine.Frame(1.0 / 60.0);  // the buttons start (and save) in the first frame
+    }
+    ln::Prefs::Use(ln::PrefsStore::InMemory());
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
+BENCHMARK(BM_LobbyFirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapFirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapFreshProfileOnDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleGroveFirstLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleGroveReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLevelFirstLoad)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,16 @@
 //                           along the path it took in the level (recorded from the level's own steps),
 //                           so the physics work matches; "level_to_raw" is the level step's cost over
 //                           the raw step's, measured in the same run;
+//   BM_LevelStep/Traps:STAND, BM_RawPhysicsStep/Traps:STAND
+//                           the same on the traps' test level, with the ninja standing among one
+//                           group of traps so that they run their cycles around him (the flame and
+//                           cloud traps act within 20 units of him, the beam within 23): "start",
+//                           "sprung@46" (spikes, the demon totem, the saw, the fire totem and vent),
+//                           "electric@117" (the storm cloud, the beam, the spout), "poison@137" (the
+//                           spout, the alternating jets, the beam); his deaths are switched off, so
+//                           every strike and burst goes on. The static bodies that traps make and
+//                           remove (the fire totem's flame copies, zones switched on and off) are left
+//                           standing in the raw copy as they were when it was made;
 //   BM_LevelFirstLoad       loading the level to its first frame from nothing cached (map, tileset,
 //                           prefabs and atlases read and parsed), and
 //   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu).
@@ -58,42 +68,36 @@
 #include "game/enemies/LinhCauGai.h"
 #include "game/enemies/Soldier.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/traps/hazards/TrapBase.h"
 #include "support/AllocCounter.h"
+#include "support/GameSetUp.h"
 #include "support/SceneLoads.h"
 
 namespace {
 
-// The level measured.
+// The levels measured: a grove level with its soldiers, and the traps' test level.
 constexpr const char* kLevel = "Truc5";
+constexpr const char* kTrapsLevel = "Traps";
 
 constexpr double kStep = ln::TimeState::kFixedDelta;
 constexpr int kSettleSteps = 150;    // the fade-in ends and the ninja gets control
 constexpr int kWarmupSteps = 500;    // soldiers spot the ninja, close in and swing; pools fill
 constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by the raw world
+constexpr float kTrapsFloorMiddle = 2.635f;  // the ninja standing on the traps level's floor
+
+// The traps level's stands: where the ninja stands (NaN: where the level starts him).
+struct TrapStand {
+    const char* name;
+    float x;
+};
+const TrapStand kTrapStands[] = {
+    {"start", std::nanf("")}, {"sprung@46", 46.0f}, {"electric@117", 117.0f}, {"poison@137", 137.0f}};
 // A soldier pressing on the ninja shoves him along a little each swing until he is out of the
 // soldier's patrol and the fight ends; he is put back on his spot this often (untimed, and the
 // allocations of putting him back are not counted).
 constexpr int kReplaceEvery = 500;
 
-// ---- the game, set up as the headless program sets it up ----
-
-void SetUpGame(ln::Engine& engine) {
-    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
-    ln::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    ln::Prefs::Use(ln::PrefsStore::InMemory());
-    ln::Audio::Init(ln::Audio::Backend::Null);
-    ln::Audio::ClearRecords();
-    ln::AppInfo::SetVersion(LN_VERSION);
-    ln::Random::InitState(12345);
-    ln::LevelLoader::RegisterSceneProvider();
-    ln::RewardedVideo::SetProvider(std::make_unique<ln::LocalVideoProvider>());
-    engine.System<ln::InputSystem>();
-    engine.System<ln::EventSystem>();
-    engine.System<ln::RewardedVideoSystem>();
-    std::string err;
-    engine.System<ln::Renderer>().OpenHeadless(1280, 720, &err);
-}
+// ---- the game (set up by lnbench::SetUpGame, as the headless program sets it up) ----
 
 // Writes a registered field, as the console's `set PATH COMP.FIELD JSON` does.
 bool SetField(ln::GameObject& go, const std::string& component, const std::string& field, const nlohmann::json& value,
@@ -259,11 +263,21 @@ void CopyWorld(b2World& src, RawWorld& raw) {
     }
 }
 
-bool SameBodies(b2World& src, const RawWorld& raw) {
-    if (src.GetBodyCount() != static_cast<int>(raw.engineBodies.size())) return false;
-    std::size_t i = 0;
-    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext(), ++i)
-        if (raw.engineBodies[i] != b) return false;
+// Whether the level's moving bodies are still the copied ones. Static bodies may come and go (a
+// trap's short-lived flame, a zone switched on and off): the copy keeps the ones it has, standing
+// where they were, and `present` says which of them the level still has.
+bool SameMovingBodies(b2World& src, const RawWorld& raw, std::vector<char>& present) {
+    present.assign(raw.engineBodies.size(), 0);
+    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
+        const auto it = std::find(raw.engineBodies.begin(), raw.engineBodies.end(), b);
+        if (it == raw.engineBodies.end()) {
+            if (b->GetType() != b2_staticBody) return false;  // a moving body the copy lacks
+            continue;
+        }
+        present[static_cast<std::size_t>(it - raw.engineBodies.begin())] = 1;
+    }
+    for (std::size_t i = 0; i < present.size(); ++i)
+        if (!present[i] && raw.bodies[i]->GetType() != b2_staticBody) return false;  // a moving body gone
     return true;
 }
 
@@ -305,6 +319,7 @@ void RawStep(RawWorld& raw) {
 // the level spotting and chasing him.
 
 struct Play {
+    const char* level = kLevel;
     int stand = -2;
     ln::Ref<ln::GameObject> ninja;
     nlohmann::json spot;  // where the ninja stands (world position), null: where the level put him
@@ -322,8 +337,8 @@ std::unique_ptr<Play> g_play;
 // Loads the level and lets the fade-in end.
 bool StartLevel(Play& p) {
     p.engine = std::make_unique<ln::Engine>();
-    SetUpGame(*p.engine);
-    if (!ln::SceneManager::LoadSceneNow(kLevel, &p.error)) return false;
+    lnbench::SetUpGame(*p.engine);
+    if (!ln::SceneManager::LoadSceneNow(p.level, &p.error)) return false;
     p.soldiers = SoldiersByX();
     std::vector<ln::Vec3> placed;
     for (game::Soldier* s : p.soldiers) placed.push_back(s->transform().position());
@@ -342,10 +357,46 @@ std::vector<std::string> StandNames() {
     return names;
 }
 
+// Records the path every body of the level takes over the next steps into the raw copy; a moving
+// body made or removed meanwhile restarts the recording (a few times at most).
+void Record(Play& p, int steps) {
+    b2World* world = EngineWorld();
+    if (!world) {
+        p.error = std::string(p.level) + " has no body in the physics world";
+        return;
+    }
+    std::vector<char> present;
+    for (int attempt = 0; attempt < 4 && !p.ready; ++attempt) {
+        p.raw = RawWorld{};
+        CopyWorld(*world, p.raw);
+        p.raw.path.push_back({});
+        for (b2Body* b : p.raw.engineBodies) p.raw.path.back().push_back(StateOf(b));
+        bool same = true;
+        for (int i = 0; i < steps && same; ++i) {
+            p.engine->Frame(kStep);
+            same = SameMovingBodies(*world, p.raw, present);
+            if (!same) break;
+            // A static body the level removed keeps its last state (it never moved).
+            std::vector<BodyState> states = p.raw.path.back();
+            for (std::size_t b = 0; b < p.raw.engineBodies.size(); ++b)
+                if (present[b]) states[b] = StateOf(p.raw.engineBodies[b]);
+            p.raw.path.push_back(std::move(states));
+        }
+        p.ready = same;
+    }
+    if (!p.ready) p.error = "bodies kept being made or removed while the level's steps were recorded";
+    // The copy starts from the recording's first state; the cursor walks the recorded steps.
+    p.raw.cursor = 1;
+}
+
+// A shield that does not run out (it lasts while the game time is below tgbv): swings strike
+// sparks off him instead of killing him, so the fight goes on.
+bool EndlessShield(Play& p) { return SetField(*p.ninja, "NinjaMovementScript", "tgbv", 1.0e9, p.error); }
+
 // The level played at a stand, built on first use (one engine at a time: a new stand or a load
 // benchmark ends the last one).
 Play& ThePlay(int stand) {
-    if (g_play && g_play->stand == stand) return *g_play;
+    if (g_play && g_play->level == kLevel && g_play->stand == stand) return *g_play;
     g_play.reset();
     g_play = std::make_unique<Play>();
     Play& p = *g_play;
@@ -369,43 +420,40 @@ Play& ThePlay(int stand) {
         p.spot = {at.x + 2.0f, at.y + 1.0f, ninja->transform().position().z};
         if (!SetField(*ninja, "Transform", "position", p.spot, p.error)) return p;
     }
-    // A shield that does not run out (it lasts while the game time is below tgbv): swings strike
-    // sparks off him instead of killing him, so the fight goes on.
-    if (!SetField(*ninja, "NinjaMovementScript", "tgbv", 1.0e9, p.error)) return p;
+    if (!EndlessShield(p)) return p;
     for (int i = 0; i < kWarmupSteps; ++i) p.engine->Frame(kStep);
-
-    b2World* world = EngineWorld();
-    if (!world) {
-        p.error = std::string(kLevel) + " has no body in the physics world";
-        return p;
-    }
-    // Record the path of every body over the next steps; a body made or removed meanwhile
-    // restarts the recording (a few times at most).
-    for (int attempt = 0; attempt < 4 && !p.ready; ++attempt) {
-        p.raw = RawWorld{};
-        CopyWorld(*world, p.raw);
-        p.raw.path.push_back({});
-        for (b2Body* b : p.raw.engineBodies) p.raw.path.back().push_back(StateOf(b));
-        bool same = true;
-        for (int i = 0; i < kRecordedSteps && same; ++i) {
-            p.engine->Frame(kStep);
-            same = SameBodies(*world, p.raw);
-            if (!same) break;
-            std::vector<BodyState> states;
-            states.reserve(p.raw.engineBodies.size());
-            for (b2Body* b : p.raw.engineBodies) states.push_back(StateOf(b));
-            p.raw.path.push_back(std::move(states));
-        }
-        p.ready = same;
-    }
-    if (!p.ready) p.error = "bodies kept being made or removed while the level's steps were recorded";
-    // The copy starts from the recording's first state; the cursor walks the recorded steps.
-    p.raw.cursor = 1;
+    Record(p, kRecordedSteps);
     return p;
 }
 
-void LevelStep(benchmark::State& state, int stand) {
-    Play& p = ThePlay(stand);
+// The traps level at one of its stands, built on first use.
+Play& TheTrapsPlay(int stand) {
+    if (g_play && g_play->level == kTrapsLevel && g_play->stand == stand) return *g_play;
+    g_play.reset();
+    g_play = std::make_unique<Play>();
+    Play& p = *g_play;
+    p.level = kTrapsLevel;
+    p.stand = stand;
+    if (!StartLevel(p)) return p;
+    ln::GameObject* ninja = ln::GameObject::FindWithTag("Player");
+    if (!ninja) {
+        p.error = std::string(kTrapsLevel) + " has no object tagged \"Player\"";
+        return p;
+    }
+    p.ninja = ninja;
+    const float x = kTrapStands[static_cast<std::size_t>(stand)].x;
+    if (!std::isnan(x)) {
+        p.spot = {x, kTrapsFloorMiddle, ninja->transform().position().z};
+        if (!SetField(*ninja, "Transform", "position", p.spot, p.error)) return p;
+    }
+    // Deaths switched off: the traps strike and burn on around him.
+    if (!SetField(*ninja, "NinjaMovementScript", "isCheckDie", true, p.error) || !EndlessShield(p)) return p;
+    for (int i = 0; i < kWarmupSteps; ++i) p.engine->Frame(kStep);
+    Record(p, kRecordedSteps);
+    return p;
+}
+
+void LevelStepOf(benchmark::State& state, Play& p) {
     if (!p.ready) {
         state.SkipWithError(p.error.c_str());
         return;
@@ -439,13 +487,13 @@ void LevelStep(benchmark::State& state, int stand) {
     state.counters["soldiers"] = now.all;
     state.counters["soldiers_awake"] = now.awake;
     state.counters["soldiers_chasing"] = now.chasing;
+    state.counters["traps"] = static_cast<double>(ln::GameObject::FindObjectsOfType<game::TrapBase>().size());
     state.counters["behaviours"] = static_cast<double>(p.engine->behaviourCount());
     state.counters["bodies"] = static_cast<double>(p.raw.bodies.size());
     state.counters["fixtures"] = p.raw.fixtures;
 }
 
-void RawPhysicsStep(benchmark::State& state, int stand) {
-    Play& p = ThePlay(stand);
+void RawPhysicsStepOf(benchmark::State& state, Play& p) {
     if (!p.ready) {
         state.SkipWithError(p.error.c_str());
         return;
@@ -468,12 +516,17 @@ void RawPhysicsStep(benchmark::State& state, int stand) {
     if (p.levelNsPerStep > 0.0 && ns > 0.0) state.counters["level_to_raw"] = p.levelNsPerStep / ns;
 }
 
+void LevelStep(benchmark::State& state, int stand) { LevelStepOf(state, ThePlay(stand)); }
+void RawPhysicsStep(benchmark::State& state, int stand) { RawPhysicsStepOf(state, ThePlay(stand)); }
+void TrapsLevelStep(benchmark::State& state, int stand) { LevelStepOf(state, TheTrapsPlay(stand)); }
+void TrapsRawPhysicsStep(benchmark::State& state, int stand) { RawPhysicsStepOf(state, TheTrapsPlay(stand)); }
+
 // ---- loading the level to its first frame ----
 
 void LoadToFirstFrame(benchmark::State& state, bool cold) {
     g_play.reset();
     ln::Engine engine;
-    SetUpGame(engine);
+    lnbench::SetUpGame(engine);
     std::string err;
     if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
         state.SkipWithError(err.c_str());
@@ -497,6 +550,13 @@ int main(int argc, char** argv) {
         const int stand = static_cast<int>(i) - 1;
         benchmark::RegisterBenchmark(("BM_LevelStep/" + stands[i]).c_str(), LevelStep, stand)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + stands[i]).c_str(), RawPhysicsStep, stand)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (std::size_t i = 0; i < std::size(kTrapStands); ++i) {
+        const std::string name = std::string(kTrapsLevel) + ":" + kTrapStands[i].name;
+        const int stand = static_cast<int>(i);
+        benchmark::RegisterBenchmark(("BM_LevelStep/" + name).c_str(), TrapsLevelStep, stand)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + name).c_str(), TrapsRawPhysicsStep, stand)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_LevelFirstLoad", BM_LevelFirstLoad)->Unit(benchmark::kMillisecond);

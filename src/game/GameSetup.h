@@ -1,15 +1,26 @@
 // The game's hooks into the application: its component types, its scenes and the scene a run
-// starts in.
+// starts in, and where a way to a scene this build does not have yet leads instead.
 #pragma once
+
+#include <string>
 
 #include "engine/app/Application.h"
 
 namespace game {
 
-// The scene a run opens with when no other is asked for. Until the boot scene, the lobby and the
-// level map exist, this is the grove's first level, and a way out of a level that leads to a scene
-// this build does not have yet comes back here.
-inline constexpr const char* kStartScene = "Truc3";
+// The scene a run opens with when no other is asked for: the boot scene, which opens the opening
+// story on the very first launch and the lobby after.
+inline constexpr const char* kStartScene = "Boot";
+
+// Where a way to a level, boss arena or mode this build does not have yet (the grove's first two
+// levels, the levels after the fifth, the boss arenas, the challenge mode) leads instead of
+// leaving the player on a loading panel: the first level this build has.
+inline constexpr const char* kFallbackScene = "Truc3";
+
+// Loads `scene` at the end of the frame; a scene this build lacks opens kFallbackScene instead and
+// says so in the log ("no scene 'Challenge' in this build; opening Truc3 instead"). Returns the
+// scene that will open.
+std::string OpenScene(const std::string& scene);
 
 ln::GameHooks GameSetup();
 

@@ -12,6 +12,7 @@ void RegisterGameTypes() {
     RegisterEnemiesTypes();
     RegisterBossesTypes();
     RegisterChallengeTypes();
+    RegisterLobbyTypes();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ void RegisterServicesTypes();
 void RegisterEnemiesTypes();
 void RegisterBossesTypes();
 void RegisterChallengeTypes();
+void RegisterLobbyTypes();
 
 // All of them.
 void RegisterGameTypes();

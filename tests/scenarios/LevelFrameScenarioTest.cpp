@@ -1,8 +1,8 @@
 // The test level through the automation console, as a player would drive it: pause and resume
 // (game time standing, the panels shown and hidden), the music button writing "MusicOn", and
 // restart reloading the level (whose theme rotation moves on); the last life lost, the revival
-// board and a coin revival, the finish board and its next-level button; a run without --scene
-// opens the grove's first level.
+// board and a coin revival, the finish board and its next-level button; a level open when the game
+// quits reports the quit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -173,9 +173,9 @@ TEST_F(LevelFrameScenarioTest, TheRevivalBoardAndTheFinishBoardThroughTheConsole
     for (const std::string& png : {revival, finish}) EXPECT_GT(fs::file_size(png), 1000u) << png;
 }
 
-TEST_F(LevelFrameScenarioTest, ARunWithoutASceneOpensTheFirstLevelAndReportsTheQuit) {
+TEST_F(LevelFrameScenarioTest, ALevelOpenWhenTheGameQuitsReportsTheQuit) {
     int status = -1;
-    const auto lines = Run("", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
+    const auto lines = Run("--scene Truc3", "find tag:MainEventLog\nget tag:MainEventLog MainEventsLog.currentLevel\n", &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Reply(lines, "find")["found"], true);
     EXPECT_EQ(Reply(lines, "get")["value"], "Truc3");

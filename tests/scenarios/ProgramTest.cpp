@@ -2,6 +2,7 @@
 // console scripts, the profile on disk, repeatable headless screenshots, and a recorded run that
 // replays to the same final state.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,27 @@ TEST_F(ProgramTest, ASceneThatDoesNotLoadIsNamedAndExitsWithOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Truc99"), std::string::npos) << r.err;
     EXPECT_EQ(Run(Headless() + " --scene sandbox --frames 3").status, 0);  // any case
+}
+
+TEST_F(ProgramTest, AProfileInUseByAnotherCopyStopsTheStartWithAClearMessageAndKeepsIt) {
+    // A first run leaves a profile; another copy of the game then holds it for itself.
+    ASSERT_EQ(Run(Headless() + " --scene sandbox --exec -", "pref set Coin int 777\npref save\nquit\n").status, 0);
+    const std::string db = (dir_.profile() / "profile.db").string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const Result locked = Run(Headless() + " --scene sandbox --exec -", "pref get Coin\n");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_NE(locked.err.find("in use by another process"), std::string::npos) << locked.err;
+    EXPECT_TRUE(locked.replies.empty()) << "the game never started";
+    for (const auto& e : fs::directory_iterator(dir_.profile()))
+        EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+    const Result after = Run(Headless() + " --scene sandbox --exec -", "pref get Coin\n");
+    EXPECT_EQ(Reply(after, "pref")["value"], 777);
 }
 
 TEST_F(ProgramTest, AConsoleScriptRepliesPerCommandAndStopsAtAnError) {

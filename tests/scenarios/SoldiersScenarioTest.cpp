@@ -202,7 +202,9 @@ TEST_F(SoldiersScenarioTest, ASwordSoldierSpotsChasesAndCutsDownANinjaWithoutASh
     const float after = Reply(r, "find", "name:LinhCamKiem", 1)["position"][0];
     EXPECT_LT(after, before) << "he runs at the ninja, on his left";
     const auto cut = AudioIn(r, 0);
-    EXPECT_TRUE(Played(cut, "AudioSource_EnemyChem", "voice_enemy_attack_")) << "his strike cue";
+    // His strike cue: one of the attack voices and cries of the level run's list, picked at random.
+    EXPECT_TRUE(Played(cut, "AudioSource_EnemyChem", "voice_enemy_attack_") || Played(cut, "AudioSource_EnemyChem", "voice_enemy_slashed_"))
+        << "his strike cue";
     EXPECT_TRUE(Played(cut, "Effect", "hit_flesh_"));
     EXPECT_EQ(Value(r, "tag:Player", "NinjaMovementScript.isDieing"), true);
     EXPECT_EQ(Value(r, "tag:MainEventLog", "MainEventsLog.Life"), 2) << "a life lost";

@@ -19,10 +19,13 @@ import forest  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
+import lobby  # noqa: E402
 import particles  # noqa: E402
+import story  # noqa: E402
 import terrain  # noqa: E402
+import traps  # noqa: E402
 
-MODULES = [heroes, enemies, bosses, items, hud, particles, terrain, forest]
+MODULES = [heroes, enemies, bosses, items, hud, particles, terrain, forest, lobby, story, traps]
 
 
 def main():

@@ -185,6 +185,12 @@ def truc3():
     lv.add("CoinsEnd", "CoinBagSmall", (143, G + 1))
     lv.add("FinishGate", "FinishGate", (145.5, G))
 
+    # Checkpoint trackers: analytics hears how far players get (once per install each).
+    lv.add("ReachedCheckpoint1", "LevelPointTracker", (39, G))
+    lv.add("ReachedCheckpoint2", "LevelPointTracker", (75, G))
+    lv.add("ReachedCheckpoint3", "LevelPointTracker", (102, G))
+    lv.add("ReachedFinishGate", "LevelPointTracker", (143.5, G))
+
     props = base.settings(6.0) + [
         s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),  # soldiers walk through the ninja
         s("cameraBounds", "0, 0, %d, %d" % (W, H)),

@@ -161,6 +161,12 @@ def build():
     lv.deco[(137, 6)] = FLOWERS
 
     right = WIDTH - 2
+    # Checkpoint trackers: analytics hears how far players get (once per install each).
+    lv.add("ReachedCheckpoint1", "LevelPointTracker", (38, GROUND))
+    lv.add("ReachedCheckpoint2", "LevelPointTracker", (96, GROUND))
+    lv.add("ReachedCheckpoint3", "LevelPointTracker", (129, GROUND))
+    lv.add("ReachedFinishGate", "LevelPointTracker", (167, GROUND))
+
     lv.write([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
               s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),
               f("cameraSize", CAMERA_SIZE), s("cameraBounds", f"0, 0, {right}, {HEIGHT}"), s("music", "theme_truc"),

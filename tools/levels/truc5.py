@@ -167,6 +167,11 @@ def build():
     # 7. The finish torii.
     lv.add("FinishGate", "FinishGate", (154, FLOOR))
 
+    # Checkpoint trackers: analytics hears how far players get (once per install each).
+    lv.add("ReachedCheckpoint1", "LevelPointTracker", (47, FLOOR))
+    lv.add("ReachedCheckpoint2", "LevelPointTracker", (86, FLOOR))
+    lv.add("ReachedFinishGate", "LevelPointTracker", (152, FLOOR))
+
     props = tl.settings(CAMERA_SIZE) + [
         s("cameraBounds", f"0, 0, {WIDTH}, {HEIGHT}"),
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),

@@ -228,6 +228,16 @@ void Application::SetMuted(bool m) { app().muted = m; }
 void Application::SetProfileDir(std::string dir) { app().profileDir = std::move(dir); }
 void Application::ResetQuit() { app().quit = false; }
 
+namespace {
+void ShowSaveFailure(const std::string& error) {
+    static bool shown = false;
+    if (shown) return;
+    shown = true;
+    const std::string message = "Your progress could not be saved.\n\n" + error;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lantern Ninja", message.c_str(), nullptr);
+}
+}  // namespace
+
 void Application::NotifyFocus(bool focused) {
     if (app().focused == focused) return;
     app().focused = focused;
@@ -297,14 +307,29 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         if (!Log::SetFile((fs::path(dir) / "lantern-ninja.log").string()))
             std::fprintf(stderr, "lantern-ninja: the log file in '%s' cannot be written\n", dir.c_str());
         store = PrefsStore::Open((fs::path(dir) / "profile.db").string(), err);
-        if (!store) Log::Error("the profile cannot be opened (" + err + "); this run keeps it in memory");
-        else Application::SetProfileDir(dir);
+        if (!store) {
+            // Playing on without a profile would lose everything the player earns in this run:
+            // stop before the game starts and say why (in a window, where the player sees it).
+            const std::string message = "your progress cannot be kept: " + err;
+            std::fprintf(stderr, "lantern-ninja: %s\n", message.c_str());
+            Log::Error(message);
+            if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lantern Ninja", message.c_str(), nullptr);
+            Audio::Shutdown();
+            IMG_Quit();
+            SDL_Quit();
+            Log::SetFile("");
+            return 1;
+        }
+        Application::SetProfileDir(dir);
         auto sink = std::make_unique<FileAnalyticsSink>();
         std::string sinkErr;
         if (sink->Open((fs::path(dir) / "analytics.jsonl").string(), sinkErr)) Analytics::SetSink(std::move(sink));
         else Log::Error(sinkErr);
     }
     Prefs::Use(store ? std::move(store) : PrefsStore::InMemory());
+    // A save that does not reach the disk is shown to the player once per run in a window; the log
+    // has every one.
+    Prefs::SetSaveFailureHandler(window ? ShowSaveFailure : nullptr);
 
     Assets::SetRoot(opt.assets.empty() ? DefaultAssets() : opt.assets);
     if (!opt.font.empty() || !opt.boldFont.empty())
@@ -354,6 +379,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
             std::fprintf(stderr, "lantern-ninja: %s\n", err.c_str());
             status = 1;
         }
+        if (opt.hasSafeArea) Screen::SetSafeAreaOverride({opt.safeLeft, opt.safeRight, opt.safeTop, opt.safeBottom});
 
         const std::string sceneName = !opt.scene.empty() ? opt.scene : (!hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox");
         Loop loop;
@@ -425,10 +451,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         InputSystem::Get().SetReplay(nullptr);
         recording.Close(Time::frameCount());
         // A clean quit: the whole profile in one transaction.
-        std::string saveErr;
-        if (!Prefs::store().Save(&saveErr)) Log::Error("the profile was not saved: " + saveErr);
+        Prefs::Save();
         for (SDL_GameController* c : loop.pads) SDL_GameControllerClose(c);
     }
+    Prefs::SetSaveFailureHandler(nullptr);
     Audio::Shutdown();
     Analytics::SetSink(nullptr);
     Font::ReleaseAll();

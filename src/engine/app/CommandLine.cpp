@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace ln {
 namespace {
@@ -44,6 +45,7 @@ std::string CommandLineUsage() {
            "  --mute                no sound\n"
            "  --window WxH          window (or headless image) size in pixels, e.g. 1280x720\n"
            "  --fullscreen          fullscreen window\n"
+           "  --safe-area L,T,R,B   keep the HUD this many pixels from the left, top, right and bottom edges (a notch)\n"
            "  --font FILE           the regular font (default: DejaVuSans.ttf)\n"
            "  --bold-font FILE      the bold font (default: DejaVuSans-Bold.ttf)\n"
            "  --help                show this text\n"
@@ -153,6 +155,25 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             o.hasWindow = true;
             o.windowWidth = static_cast<int>(w);
             o.windowHeight = static_cast<int>(h);
+        } else if (arg == "--safe-area") {
+            if (!value(v)) return false;
+            std::vector<std::string> parts{""};
+            for (const char ch : v) {
+                if (ch == ',') parts.emplace_back();
+                else parts.back() += ch;
+            }
+            double m[4] = {0, 0, 0, 0};
+            bool good = parts.size() == 4;
+            for (std::size_t k = 0; good && k < 4; ++k) good = ParseDouble(parts[k], m[k]) && m[k] >= 0 && m[k] <= 4096;
+            if (!good) {
+                err = "--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels (0 to 4096 each), got '" + v + "'";
+                return false;
+            }
+            o.hasSafeArea = true;
+            o.safeLeft = static_cast<float>(m[0]);
+            o.safeTop = static_cast<float>(m[1]);
+            o.safeRight = static_cast<float>(m[2]);
+            o.safeBottom = static_cast<float>(m[3]);
         } else if (arg == "--font" || arg == "--bold-font") {
             std::string& dst = arg == "--font" ? o.font : o.boldFont;
             if (!value(dst)) return false;

@@ -26,6 +26,8 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    bool hasSafeArea = false;  // --safe-area: margins of a phone's cut-outs, view pixels
+    float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     std::string font;
     std::string boldFont;
     bool help = false;

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -64,6 +65,7 @@ void RegisterEngineTypes() {
     Types::Register<EventTrigger>();
     Types::Register<RectMask2D>();
     Types::Register<CanvasGroup>();
+    Types::Register<SafeArea>();
     Types::Register<ScrollRect>();
     Types::Register<SandboxController>();
     Types::Register<Tilemap>();

@@ -96,6 +96,31 @@ InputBindings InputBindings::Load() {
     return b;
 }
 
+bool InputBindings::IsPlayAction(InputAction a) { return static_cast<int>(a) <= static_cast<int>(InputAction::Pause); }
+
+namespace {
+void MakeFirst(std::vector<std::string>& list, const std::string& name) {
+    std::erase(list, name);
+    if (list.empty()) list.push_back(name);
+    else list.front() = name;
+}
+}  // namespace
+
+void InputBindings::BindKey(InputAction a, const std::string& key) {
+    if (IsPlayAction(a))
+        for (int i = 0; i < kInputActionCount; ++i)
+            if (static_cast<InputAction>(i) != a && IsPlayAction(static_cast<InputAction>(i))) std::erase(bindings_[static_cast<std::size_t>(i)].keys, key);
+    MakeFirst(bindings_[static_cast<std::size_t>(a)].keys, key);
+}
+
+void InputBindings::BindGamepad(InputAction a, const std::string& control) {
+    if (IsPlayAction(a))
+        for (int i = 0; i < kInputActionCount; ++i)
+            if (static_cast<InputAction>(i) != a && IsPlayAction(static_cast<InputAction>(i)))
+                std::erase(bindings_[static_cast<std::size_t>(i)].gamepad, control);
+    MakeFirst(bindings_[static_cast<std::size_t>(a)].gamepad, control);
+}
+
 void InputBindings::ActionsForKey(std::string_view key, std::vector<InputAction>& out) const {
     out.clear();
     for (int i = 0; i < kInputActionCount; ++i)

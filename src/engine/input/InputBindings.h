@@ -37,6 +37,16 @@ public:
     const ActionBinding& Get(InputAction a) const { return bindings_[static_cast<std::size_t>(a)]; }
     void Set(InputAction a, ActionBinding b) { bindings_[static_cast<std::size_t>(a)] = std::move(b); }
 
+    // Rebinding from a controls screen: the key (or gamepad control) becomes the action's first
+    // one, in place of the one that was first; its other entries stay. A play action takes the
+    // control away from every other play action that had it, so one key never jumps and dashes
+    // at once; the menu actions (up, down, confirm, back) keep theirs, as Space stays confirm
+    // while it jumps.
+    void BindKey(InputAction a, const std::string& key);
+    void BindGamepad(InputAction a, const std::string& control);
+    // left .. pause: the ninja's controls and the pause, as opposed to menu navigation.
+    static bool IsPlayAction(InputAction a);
+
     // Reads the actions present in j (others unchanged). False with err on a malformed entry
     // (nothing is changed then).
     bool Apply(const nlohmann::json& j, std::string& err);

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"
@@ -95,28 +96,63 @@ void InputSystem::Input() {
     applying_.clear();
 }
 
+void InputSystem::CaptureNext(CaptureListener listener) { capture_ = std::move(listener); }
+
+bool InputSystem::Capture(CaptureKind kind, const std::string& name) {
+    if (!capture_) return false;
+    // The control is the player's answer, not a press: it moves nothing, now or while it is held.
+    captured_.push_back(name);
+    CaptureListener listener = std::move(capture_);
+    capture_ = nullptr;
+    listener(kind, name);
+    return true;
+}
+
 void InputSystem::Apply(const InputEvent& e) {
     auto setIn = [](std::vector<std::string>& set, const std::string& name, bool down) {
         const auto it = std::find(set.begin(), set.end(), name);
         if (down && it == set.end()) set.push_back(name);
         if (!down && it != set.end()) set.erase(it);
     };
+    // A control taken by a capture counts again once it has been let go.
+    auto released = [&](const std::string& name) {
+        const auto it = std::find(captured_.begin(), captured_.end(), name);
+        if (it == captured_.end()) return false;
+        captured_.erase(it);
+        return true;
+    };
+    auto taken = [&](const std::string& name) { return std::find(captured_.begin(), captured_.end(), name) != captured_.end(); };
+    auto held = [](const std::vector<std::string>& set, const std::string& name) {
+        return std::find(set.begin(), set.end(), name) != set.end();
+    };
     switch (e.kind) {
         case InputEventKind::Key:
-            setIn(keysDown_, e.name, e.down);
             if (e.down) SetDevice(InputDevice::Keyboard);
+            // (a key already held when the capture began is no answer: its repeats pass)
+            if (e.down && !held(keysDown_, e.name) && (taken(e.name) || Capture(CaptureKind::Key, e.name))) return;
+            if (!e.down && released(e.name)) return;
+            setIn(keysDown_, e.name, e.down);
             Reevaluate();
             return;
         case InputEventKind::GamepadButton:
-            setIn(padDown_, e.name, e.down);
             if (e.down) SetDevice(InputDevice::Gamepad);
+            if (e.down && !held(padDown_, e.name) && (taken(e.name) || Capture(CaptureKind::Gamepad, e.name))) return;
+            if (!e.down && released(e.name)) return;
+            setIn(padDown_, e.name, e.down);
             Reevaluate();
             return;
         case InputEventKind::GamepadAxis: {
             const bool trigger = e.name.find("trigger") != std::string::npos;
-            setIn(padDown_, e.name + "+", e.x > 0.5f);
-            if (!trigger) setIn(padDown_, e.name + "-", e.x < -0.5f);
             if (std::abs(e.x) > 0.5f) SetDevice(InputDevice::Gamepad);
+            const std::string plus = e.name + "+", minus = e.name + "-";
+            // Pushed past half way from rest: an answer to a capture.
+            const bool pushPlus = e.x > 0.5f && !taken(plus) && !held(padDown_, plus);
+            const bool pushMinus = !trigger && e.x < -0.5f && !taken(minus) && !held(padDown_, minus);
+            if ((pushPlus && Capture(CaptureKind::Gamepad, plus)) || (pushMinus && Capture(CaptureKind::Gamepad, minus))) return;
+            if (e.x <= 0.5f) released(plus);
+            if (e.x >= -0.5f) released(minus);
+            setIn(padDown_, plus, e.x > 0.5f && !taken(plus));
+            if (!trigger) setIn(padDown_, minus, e.x < -0.5f && !taken(minus));
             Reevaluate();
             return;
         }

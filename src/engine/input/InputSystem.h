@@ -118,6 +118,16 @@ public:
     // Replaces the bindings (held actions are re-evaluated at the next frame).
     void SetBindings(InputBindings b);
 
+    // Rebinding: the next key, gamepad button or stick / trigger pushed past half way goes to the
+    // listener instead of the actions (a controls screen waiting for "press a key"), then the
+    // capture ends. Only one capture at a time: a new one replaces the old. The listener gets the
+    // binding name ("Left Shift", "a", "leftx-").
+    enum class CaptureKind { Key, Gamepad };
+    using CaptureListener = std::function<void(CaptureKind kind, const std::string& name)>;
+    void CaptureNext(CaptureListener listener);
+    void CancelCapture() { capture_ = nullptr; }
+    bool capturing() const { return capture_ != nullptr; }
+
     // ---- recording ----
     void SetRecording(InputRecording* recording) { recording_ = recording; }
     void SetReplay(InputReplay* replay) { replay_ = replay; }
@@ -131,6 +141,7 @@ private:
     void Apply(const InputEvent& e);
     void Reevaluate();
     void SetDevice(InputDevice d);
+    bool Capture(CaptureKind kind, const std::string& name);
 
     InputBindings bindings_;
     std::vector<InputEvent> queue_;
@@ -154,6 +165,8 @@ private:
     std::vector<std::pair<int, std::function<void(bool)>>> deviceListeners_;
     int nextListener_ = 1;
     std::vector<InputAction> scratch_;
+    CaptureListener capture_;
+    std::vector<std::string> captured_;  // controls taken by a capture, ignored until let go
     InputRecording* recording_ = nullptr;
     InputReplay* replay_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,10 @@ namespace fs = std::filesystem;
 
 // 'LNPF' in the database header marks a file as a Lantern Ninja profile.
 constexpr int kApplicationId = 0x4C4E5046;
+// The layout of the prefs table this build reads and writes. Files of an older layout are brought
+// up to this one when opened; a file of a newer layout is left alone and refused.
 constexpr int kSchemaVersion = 1;
+int lockWaitMs = 3000;
 enum : int { kTypeInt = 0, kTypeFloat = 1, kTypeString = 2 };
 
 struct Statement {
@@ -52,47 +56,81 @@ bool PragmaInt(sqlite3* db, const char* sql, int& out, std::string& err) {
     return true;
 }
 
-// Why an existing file at the profile path cannot be used as our profile ("" when it can).
-std::string CheckExisting(const std::string& path) {
+bool IsLock(int code) {
+    code &= 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// What an existing file at the profile path is.
+struct Existing {
+    enum Kind { Usable, Damaged, Locked, Newer, Unreadable } kind = Usable;
+    std::string why;
+};
+
+Existing CheckExisting(const std::string& path, const char* vfs) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::string why = db ? sqlite3_errmsg(db) : "cannot be opened";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, vfs) != SQLITE_OK) {
+        Existing out{Existing::Unreadable, db ? sqlite3_errmsg(db) : "cannot be opened"};
         sqlite3_close(db);
-        return why;
+        return out;
     }
-    std::string reason;
+    sqlite3_busy_timeout(db, lockWaitMs);
+    Existing out;
+    // A step that fails because another process holds the file is a lock, never damage.
+    auto failed = [&](const char* what) {
+        const int code = sqlite3_extended_errcode(db);
+        out.kind = IsLock(code) ? Existing::Locked : Existing::Damaged;
+        out.why = what ? what : sqlite3_errmsg(db);
+    };
     std::string err;
     int appId = 0;
     int tables = 0;
+    int version = 0;
     if (!PragmaInt(db, "PRAGMA application_id", appId, err) ||
-        !PragmaInt(db, "SELECT count(*) FROM sqlite_master", tables, err)) {
-        reason = err;
+        !PragmaInt(db, "SELECT count(*) FROM sqlite_master", tables, err) ||
+        !PragmaInt(db, "PRAGMA user_version", version, err)) {
+        failed(err.c_str());
     } else if (appId != kApplicationId && !(appId == 0 && tables == 0)) {
-        reason = "it is not a Lantern Ninja profile";
+        out = {Existing::Damaged, "it is not a Lantern Ninja profile"};
+    } else if (version > kSchemaVersion) {
+        out = {Existing::Newer, "it was written by a newer version of the game (profile layout " + std::to_string(version) +
+                                    "; this version reads up to " + std::to_string(kSchemaVersion) + ")"};
     } else {
         Statement st(db, "PRAGMA quick_check");
         if (!st) {
-            reason = sqlite3_errmsg(db);
+            failed(nullptr);
         } else {
             const int rc = sqlite3_step(st.s);
             const auto* text = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)) : nullptr;
-            if (!text || std::string(text) != "ok") reason = text ? text : sqlite3_errmsg(db);
+            if (!text) failed(nullptr);
+            else if (std::string(text) != "ok") out = {Existing::Damaged, text};
         }
-        if (reason.empty()) {
+        if (out.kind == Existing::Usable) {
             // Read every row once: a truncated file can pass the header checks and fail here.
             Statement rows(db, "SELECT key, type, value FROM prefs");
             if (rows) {
                 int rc = SQLITE_ROW;
                 while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
                 }
-                if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
+                if (rc != SQLITE_DONE) failed(nullptr);
             } else if (tables > 0) {
-                reason = sqlite3_errmsg(db);
+                failed(nullptr);
             }
         }
     }
     sqlite3_close(db);
-    return reason;
+    return out;
+}
+
+// Whether the profile file exists, asked of the VFS it is opened through.
+bool FileExists(const std::string& path, const char* vfs) {
+    if (!vfs) {
+        std::error_code ec;
+        return fs::exists(path, ec);
+    }
+    sqlite3_vfs* v = sqlite3_vfs_find(vfs);
+    int out = 0;
+    return v && v->xAccess(v, path.c_str(), SQLITE_ACCESS_EXISTS, &out) == SQLITE_OK && out != 0;
 }
 
 std::string Timestamp() {
@@ -152,51 +190,84 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
     return store;
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::string& err) {
+void PrefsStore::SetLockWait(int milliseconds) { lockWaitMs = milliseconds < 0 ? 0 : milliseconds; }
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::string& err, const char* vfs) {
     const fs::path p(path);
     const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
     if (!FolderWritable(folder, err)) return nullptr;
 
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore());
     store->path_ = path;
-    std::error_code ec;
-    if (fs::exists(p, ec)) {
-        const std::string why = CheckExisting(path);
-        if (!why.empty()) {
-            const std::string aside = MoveAside(path, err);
-            if (aside.empty()) return nullptr;
-            store->movedAside_ = aside;
-            Log::Line("profile: '" + path + "' could not be used (" + why + "); moved it to '" + aside +
-                      "' and started a fresh profile");
+    const std::string named = "the profile '" + path + "'";
+    if (FileExists(path, vfs)) {
+        const Existing found = CheckExisting(path, vfs);
+        switch (found.kind) {
+            case Existing::Usable: break;
+            case Existing::Locked:
+                err = named + " is in use by another process (still locked after " + std::to_string(lockWaitMs) +
+                      " ms): close the other copy of the game and start again";
+                return nullptr;
+            case Existing::Newer: err = named + " cannot be used: " + found.why; return nullptr;
+            case Existing::Unreadable: err = named + " cannot be read: " + found.why; return nullptr;
+            case Existing::Damaged: {
+                const std::string aside = MoveAside(path, err);
+                if (aside.empty()) return nullptr;
+                store->movedAside_ = aside;
+                Log::Line("profile: '" + path + "' could not be used (" + found.why + "); moved it to '" + aside +
+                          "' and started a fresh profile");
+                break;
+            }
         }
     }
 
-    if (sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        err = "cannot open the profile '" + path + "': " + (store->db_ ? sqlite3_errmsg(store->db_) : "out of memory");
+    if (sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs) != SQLITE_OK) {
+        err = "cannot open " + named + ": " + (store->db_ ? sqlite3_errmsg(store->db_) : "out of memory");
         return nullptr;
     }
-    sqlite3_busy_timeout(store->db_, 2000);
+    // A write-protected file opens for reading only: refused here, before a save could pretend.
+    if (sqlite3_db_readonly(store->db_, "main") == 1) {
+        err = named + " is read-only: the game could not save your progress";
+        return nullptr;
+    }
+    sqlite3_busy_timeout(store->db_, lockWaitMs);
     std::string e;
     const std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA application_id=" +
                               std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
                               "; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
                               "value NOT NULL) WITHOUT ROWID;";
     if (!Exec(store->db_, setup.c_str(), e)) {
-        err = "cannot set up the profile '" + path + "': " + e;
+        if (IsLock(sqlite3_extended_errcode(store->db_)))
+            err = named + " is in use by another process (still locked after " + std::to_string(lockWaitMs) + " ms)";
+        else
+            err = "cannot set up " + named + ": " + e;
         return nullptr;
     }
 
     Statement rows(store->db_, "SELECT key, type, value FROM prefs");
     if (!rows) {
-        err = "cannot read the profile '" + path + "': " + sqlite3_errmsg(store->db_);
+        err = "cannot read " + named + ": " + sqlite3_errmsg(store->db_);
         return nullptr;
     }
-    while (sqlite3_step(rows.s) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 0));
         if (!k) continue;
         const std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(rows.s, 0)));
         switch (sqlite3_column_int(rows.s, 1)) {
-            case kTypeInt: store->values_[key] = sqlite3_column_int(rows.s, 2); break;
+            case kTypeInt: {
+                // The game keeps 32-bit counters; a wider number (another tool wrote it) is held
+                // at the nearest end of the range rather than cut to its low bits.
+                const sqlite3_int64 wide = sqlite3_column_int64(rows.s, 2);
+                int value = static_cast<int>(wide);
+                if (wide > INT_MAX || wide < INT_MIN) {
+                    value = wide > INT_MAX ? INT_MAX : INT_MIN;
+                    Log::Warning("profile: key '" + key + "' holds " + std::to_string(wide) +
+                                 ", beyond a 32-bit number; read as " + std::to_string(value));
+                }
+                store->values_[key] = value;
+                break;
+            }
             case kTypeFloat: store->values_[key] = static_cast<float>(sqlite3_column_double(rows.s, 2)); break;
             case kTypeString: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 2));
@@ -205,6 +276,10 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
             }
             default: Log::Warning("profile: key '" + key + "' has an unknown type and is ignored"); break;
         }
+    }
+    if (rc != SQLITE_DONE) {
+        err = "cannot read " + named + ": " + sqlite3_errmsg(store->db_);
+        return nullptr;
     }
     return store;
 }
@@ -336,10 +411,20 @@ PrefsStore& Prefs::store() {
     return *s;
 }
 
+namespace {
+Prefs::SaveFailureHandler& failureHandler() {
+    static Prefs::SaveFailureHandler h = nullptr;
+    return h;
+}
+}  // namespace
+
+void Prefs::SetSaveFailureHandler(SaveFailureHandler handler) { failureHandler() = handler; }
+
 bool Prefs::Save() {
     std::string err;
     if (store().Save(&err)) return true;
     Log::Error(err);
+    if (failureHandler()) failureHandler()(err);
     return false;
 }
 

@@ -7,7 +7,11 @@
 // Keys are case-sensitive. Keys and values are always bound as parameters, never spliced into SQL.
 //
 // A file at the profile path that is damaged or not a profile is moved aside (the log names both
-// paths) and a fresh profile is started, so nothing is overwritten silently.
+// paths) and a fresh profile is started, so nothing is overwritten silently. A healthy profile is
+// never moved aside: one that another process holds locked is waited for and then refused as
+// locked, one that cannot be written (a read-only file or folder) is refused as read-only, and one
+// written by a newer version of the game is refused as newer; each of these leaves the file as it
+// is and is an error the application reports before the game starts.
 #pragma once
 
 #include <map>
@@ -23,9 +27,13 @@ namespace ln {
 
 class PrefsStore {
 public:
-    // Opens or creates the profile file. Null with err set when the folder cannot be written or
-    // the database cannot be created at all.
-    static std::unique_ptr<PrefsStore> Open(const std::string& path, std::string& err);
+    // Opens or creates the profile file. Null with err set (naming the file and the reason) when
+    // the folder or the file cannot be written, the file stays locked by another process past the
+    // lock wait, it comes from a newer version of the game, or the database cannot be created at
+    // all. `vfs` names a registered SQLite VFS to open it through (tests; null: the default).
+    static std::unique_ptr<PrefsStore> Open(const std::string& path, std::string& err, const char* vfs = nullptr);
+    // How long opening and saving wait for another process's lock on the profile (default 3 s).
+    static void SetLockWait(int milliseconds);
     // A store that lives in memory only (tests, and runs without a profile folder).
     static std::unique_ptr<PrefsStore> InMemory();
     ~PrefsStore();
@@ -83,8 +91,11 @@ public:
     static bool HasKey(std::string_view key) { return store().HasKey(key); }
     static void DeleteKey(std::string_view key) { store().DeleteKey(key); }
     static void DeleteAll() { store().DeleteAll(); }
-    // Saves and logs a failure (the game has no error path for a failed save).
+    // Saves and logs a failure (the game has no error path for a failed save); the failure handler,
+    // when one is set, is told too (a window run shows the player a message).
     static bool Save();
+    using SaveFailureHandler = void (*)(const std::string& error);
+    static void SetSaveFailureHandler(SaveFailureHandler handler);
 };
 
 }  // namespace ln

@@ -132,10 +132,33 @@ void Renderer::UpdateView() {
         v.viewY = (th - v.viewHeight) / 2;
     }
     Screen::SetSize(v.viewWidth, v.viewHeight);
+    Screen::SetPlatformSafeArea(PlatformSafeArea());
     v.screenToTarget = Affine2D{};
     v.screenToTarget.d = -1;
     v.screenToTarget.tx = static_cast<float>(v.viewX);
     v.screenToTarget.ty = static_cast<float>(v.viewY + v.viewHeight);
+}
+
+ScreenInsets Renderer::PlatformSafeArea() const {
+    ScreenInsets in;
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    // SDL 2 has no call for a display's cut-outs; on a phone the app fills the display and the
+    // usable bounds leave out what the system keeps (status bar, the notch's strip). Those margins,
+    // less the letterbox bars that already keep the view away from the edges, in view pixels.
+    auto* w = static_cast<SDL_Window*>(window_);
+    SDL_Rect full{}, usable{};
+    const int display = w ? SDL_GetWindowDisplayIndex(w) : -1;
+    if (display >= 0 && SDL_GetDisplayBounds(display, &full) == 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 &&
+        full.w > 0 && full.h > 0) {
+        const float sx = static_cast<float>(view_.targetWidth) / static_cast<float>(full.w);
+        const float sy = static_cast<float>(view_.targetHeight) / static_cast<float>(full.h);
+        in.left = std::max(0.0f, (usable.x - full.x) * sx - static_cast<float>(view_.viewX));
+        in.top = std::max(0.0f, (usable.y - full.y) * sy - static_cast<float>(view_.viewY));
+        in.right = std::max(0.0f, (full.x + full.w - usable.x - usable.w) * sx - static_cast<float>(view_.viewX));
+        in.bottom = std::max(0.0f, (full.y + full.h - usable.y - usable.h) * sy - static_cast<float>(view_.viewY));
+    }
+#endif
+    return in;
 }
 
 Vec2 Renderer::WindowToScreen(float x, float y) const {

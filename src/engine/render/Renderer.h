@@ -23,6 +23,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 
 namespace ln {
 
@@ -103,6 +104,8 @@ public:
 
 private:
     void UpdateView();
+    // The margins the platform keeps from the view (cut-outs, system bars), view pixels.
+    ScreenInsets PlatformSafeArea() const;
     void* Bind(const Texture* texture);
     void SubmitDebugShapes();
     void DrawList_();

@@ -7,6 +7,14 @@
 
 namespace ln {
 
+// Margins of the view that the device's cut-outs and rounded corners (a notch, a camera hole) or
+// its system bars may hide, in view pixels from each edge. The HUD keeps its controls and counters
+// inside them (ui/SafeArea.h); the world is still drawn under them.
+struct ScreenInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 class Screen {
 public:
     static int width();
@@ -17,9 +25,18 @@ public:
     // Pixels of this view per density-independent pixel (dp): dpi / 160.
     static float dpScale() { return dpi() / 160.0f; }
 
+    // The safe area's margins: the override when one is set (tests, the --safe-area option),
+    // otherwise what the platform reports (none on the desktop). Never more than half the view.
+    static ScreenInsets safeAreaInsets();
+
     // Set by the renderer (and by tests that lay out UI at a given size).
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
+    static void SetPlatformSafeArea(ScreenInsets insets);
+    // A safe area imposed whatever the platform says (a phone's notch tried on the desktop);
+    // ClearSafeAreaOverride goes back to the platform's.
+    static void SetSafeAreaOverride(ScreenInsets insets);
+    static void ClearSafeAreaOverride();
 };
 
 }  // namespace ln

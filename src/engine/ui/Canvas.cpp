@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
 
 namespace ln {
@@ -63,6 +64,14 @@ UIRect Canvas::rect() const {
     return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
 }
 
+UIRect Canvas::safeRect() const {
+    const ScreenInsets in = Screen::safeAreaInsets();
+    const float s = scaleFactor();
+    const UIRect r = rect();
+    const float l = in.left / s, b = in.bottom / s;
+    return {r.x + l, r.y + b, std::max(0.0f, r.width - l - in.right / s), std::max(0.0f, r.height - b - in.top / s)};
+}
+
 Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
     const float s = scaleFactor();
     return {(p.x - static_cast<float>(Screen::width()) * 0.5f) / s, (p.y - static_cast<float>(Screen::height()) * 0.5f) / s};
@@ -105,11 +114,24 @@ const std::vector<Canvas*>& Canvas::rootCanvases() {
 void Canvas::Layout() {
     graphics_.clear();
     selectables_.clear();
-    Visit(transform(), Affine2D{}, rect(), true, nullptr, 1.0f);
+    Visit(transform(), Affine2D{}, rect(), true, nullptr, 1.0f, true);
 }
 
+namespace {
+// The parent's rectangle (in its local space) cut to the safe area, given on the canvas. The
+// parent's matrix only moves and scales UI rectangles here (a turned parent keeps its rectangle).
+UIRect InsideSafeArea(const UIRect& parentRect, const Affine2D& parentMatrix, const UIRect& safe) {
+    const Affine2D inv = parentMatrix.Inverse();
+    const Vec3 p0 = inv.Apply(Vec3(safe.x, safe.y, 0)), p1 = inv.Apply(Vec3(safe.x + safe.width, safe.y + safe.height, 0));
+    const float x0 = std::max(parentRect.x, std::min(p0.x, p1.x)), y0 = std::max(parentRect.y, std::min(p0.y, p1.y));
+    const float x1 = std::min(parentRect.x + parentRect.width, std::max(p0.x, p1.x));
+    const float y1 = std::min(parentRect.y + parentRect.height, std::max(p0.y, p1.y));
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
 void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
-                   float groupAlpha) {
+                   float groupAlpha, bool groupHits) {
     GameObject& go = t.gameObject();
     UIRect r = parentRect;
     Affine2D m;
@@ -117,7 +139,8 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
         r = rect();
     } else {
         if (auto* rt = go.GetComponent<RectTransform>()) {
-            rt->Layout(parentRect);
+            const SafeArea* safe = go.GetComponent<SafeArea>();
+            rt->Layout(safe && safe->enabled() ? InsideSafeArea(parentRect, parentMatrix, safeRect()) : parentRect);
             r = rt->rect();
         } else {
             const Vec3 lp = t.localPosition();
@@ -134,7 +157,10 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
             h->UpdateVisuals();
         }
         if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) selectables_.push_back(s);
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+            groupHits = groupHits && group->blocksRaycasts;
+        }
     }
     const float minUnits = touchTarget ? minTouchSizeDp * Screen::dpScale() / scaleFactor() : 0.0f;
     for (const auto& c : go.components())
@@ -146,6 +172,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
             g->clipped_ = clip != nullptr;
             if (clip) g->clip_ = *clip;
             g->groupAlpha_ = groupAlpha;
+            g->groupHits_ = groupHits;
             if (g->enabled()) graphics_.push_back(g);
         }
     // A mask clips everything below it to its rectangle (as a canvas-space box).
@@ -167,7 +194,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
         childClip = &masked;
     }
     for (Transform* child : t.children())
-        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip, groupAlpha);
+        if (child->gameObject().activeSelf()) Visit(*child, m, r, false, childClip, groupAlpha, groupHits);
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) const {

@@ -8,7 +8,8 @@
 // Each frame (in the Input phase, and again when drawing) the canvas lays out its active tree:
 // RectTransforms from their parents' rectangles, each Graphic's matrix and rectangle, and the draw
 // order (depth first, in sibling order: later siblings are drawn on top and hit first).
-// Panels are shown and hidden through their object's active flag.
+// Panels are shown and hidden through their object's active flag. An element with a SafeArea is
+// laid out inside the screen's safe area (a notch's margins).
 #pragma once
 
 #include <vector>
@@ -42,6 +43,8 @@ public:
     // The canvas's size in canvas units.
     Vec2 size() const;
     UIRect rect() const;
+    // The part of rect() inside the screen's safe area (Screen::safeAreaInsets), canvas units.
+    UIRect safeRect() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 
@@ -63,7 +66,7 @@ public:
 
 private:
     void Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
-               float groupAlpha);
+               float groupAlpha, bool groupHits);
     bool IsRoot() const;
 
     std::vector<Graphic*> graphics_;

@@ -5,6 +5,6 @@
 namespace ln {
 
 LN_DEFINE_TYPE(CanvasGroup)
-void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) { t.Field("alpha", &CanvasGroup::alpha); }
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) { t.Field("alpha", &CanvasGroup::alpha).Field("blocksRaycasts", &CanvasGroup::blocksRaycasts); }
 
 }  // namespace ln

@@ -20,11 +20,24 @@ public:
     UIEvent<> pointerExit;
     UIEvent<> pointerClick;
 
-    void OnPointerDown(const PointerEventData&) override { pointerDown.Invoke(); }
-    void OnPointerUp(const PointerEventData&) override { pointerUp.Invoke(); }
+    // Held by at least one pointer (a finger on the jump button).
+    bool isPressed() const { return pressCount_ > 0; }
+
+    void OnPointerDown(const PointerEventData&) override {
+        ++pressCount_;
+        pointerDown.Invoke();
+    }
+    void OnPointerUp(const PointerEventData&) override {
+        if (pressCount_ > 0) --pressCount_;
+        pointerUp.Invoke();
+    }
     void OnPointerEnter(const PointerEventData&) override { pointerEnter.Invoke(); }
     void OnPointerExit(const PointerEventData&) override { pointerExit.Invoke(); }
     void OnPointerClick(const PointerEventData&) override { pointerClick.Invoke(); }
+    void OnDisable() override { pressCount_ = 0; }
+
+private:
+    int pressCount_ = 0;
 };
 
 }  // namespace ln

@@ -37,7 +37,8 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
 
     // Whether a canvas point hits this element (rectangle, padding and minimum touch size), and
-    // is inside the masks (RectMask2D) above it.
+    // is inside the masks (RectMask2D) above it. Elements under a CanvasGroup that does not block
+    // raycasts are never hit.
     bool HitTest(Vec2 canvasPoint) const;
     // The canvas-space rectangle masks clip this element to (when clipped()).
     bool clipped() const { return clipped_; }
@@ -54,6 +55,7 @@ private:
     Canvas* canvas_ = nullptr;
     Color tint_ = Color::white();
     float groupAlpha_ = 1.0f;  // set by the canvas from the CanvasGroups above
+    bool groupHits_ = true;    // no CanvasGroup above turns pointer hits off
     float minHitSize_ = 0.0f;  // canvas units; set by the canvas for touch targets
     bool clipped_ = false;
     UIRect clip_;

@@ -8,7 +8,6 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +16,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/services/Analytics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +28,7 @@
 #include "game/effects/HUDText.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/services/AdCreator.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -448,14 +447,9 @@ void MainEventsLog::LeaveTo(const std::string& scene) {
     ln::Time::SetTimeScale(1.0f);
     PlayClick();
     Show(LoadingPanel.get(), true);
-    // A way out to a scene this build does not have (the lobby and the level map come later)
-    // would leave the player on the loading panel for good: the start scene opens instead.
-    if (!ln::SceneManager::Exists(scene) && ln::SceneManager::Exists(kStartScene)) {
-        ln::Log::Error("no scene '" + scene + "' in this build; opening " + kStartScene + " instead");
-        ln::SceneManager::LoadScene(kStartScene);
-        return;
-    }
-    ln::SceneManager::LoadScene(scene);
+    // A way out to a scene this build does not have yet would leave the player on the loading
+    // panel for good: OpenScene opens the fall-back level instead.
+    OpenScene(scene);
 }
 
 void MainEventsLog::Restart() { LeaveTo(ln::SceneManager::GetActiveScene().name()); }
@@ -473,10 +467,6 @@ void MainEventsLog::BackToMainNoAds2() { BackToMainNoAds(); }
 
 // ---- shared helpers ----
 
-std::string MainEventsLog::LogLevelEvent(const std::string& prefix) {
-    const std::string name = prefix + ln::AppInfo::versionDigits();
-    ln::Analytics::LogEvent(name, name, currentLevel);
-    return name;
-}
+std::string MainEventsLog::LogLevelEvent(const std::string& prefix) { return AnalyticsEvents::LogVersioned(prefix, currentLevel); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/effects/HUDTextChild.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -15,6 +17,28 @@ LN_DEFINE_TYPE(HUDTextChild)
 
 namespace {
 constexpr int kSortingOrder = 50;  // above the scene's sprites
+// The thrown number's reach, in world units: half its width ("+26") with how far the throw may
+// carry it sideways, half its height, and how high the throw carries it before it fades.
+constexpr float kHalfWidth = 0.8f + 4.2f;
+constexpr float kHalfHeight = 0.4f;
+constexpr float kRise = 3.1f;
+// Parts of the view's height the HUD covers: the touch buttons' band at the bottom, the counters'
+// row at the top.
+constexpr float kControlsBand = 0.17f;
+constexpr float kTopRow = 0.15f;
+}  // namespace
+
+ln::Vec3 HUDTextChild::InView(ln::Vec3 p) {
+    const ln::Camera* cam = ln::Camera::main();
+    if (!cam) return p;
+    const ln::Vec3 c = cam->transform().position();
+    const float hh = cam->orthographicSize, hw = cam->halfWidth();
+    const float x0 = c.x - hw + kHalfWidth, x1 = c.x + hw - kHalfWidth;
+    const float y0 = c.y - hh + 2.0f * hh * kControlsBand + kHalfHeight;
+    const float y1 = c.y + hh - 2.0f * hh * kTopRow - kHalfHeight - kRise;
+    if (x0 < x1) p.x = std::clamp(p.x, x0, x1);
+    if (y0 < y1) p.y = std::clamp(p.y, y0, y1);
+    return p;
 }
 
 void HUDTextChild::Describe(ln::TypeBuilder<HUDTextChild>& d) {
@@ -46,6 +70,7 @@ void HUDTextChild::Pop(const std::string& text, ln::Color color) {
 }
 
 void HUDTextChild::ShowOut(int value, ln::Color color, ln::Vec3 p) {
+    p = InView(p);
     transform().SetPosition(p);
     Pop(Signed(value), color);
     if (ln::Rigidbody2D* rb = body.get()) {

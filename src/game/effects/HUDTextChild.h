@@ -27,8 +27,12 @@ public:
 
     void Awake() override;
     void Start() override;
-    // A number thrown up from p.
+    // A number thrown up from p (moved into the camera's view when p is near its edge).
     void ShowOut(int value, ln::Color color, ln::Vec3 p);
+    // Where a number thrown up from p starts so that the whole of its rise shows: inside the
+    // camera's view, above the band of the touch controls and below the HUD's top row, with room
+    // for the rise (p itself when there is no camera).
+    static ln::Vec3 InView(ln::Vec3 p);
     // A label shown at p.
     void ShowPos(const std::string& text, ln::Color color, ln::Vec3 p);
     // A number where the text already is.

@@ -235,8 +235,16 @@ void NinjaMovementScript::Button_Skill_KillAll_press() {
 }
 
 void NinjaMovementScript::PlayerUseSkillKillAll() {
-    float gauge = 1.0f;  // a hero without a routine still shows a one-second gauge
-    switch (ln::Prefs::GetInt(GlobalVariable::SkinHeroUsed)) {
+    // A stored hero outside the four (a damaged or older profile) throws the first hero's storm, as
+    // the skill pool hands out the first hero's stars for it: the diamonds are never charged for a
+    // storm that does not come.
+    int hero = ln::Prefs::GetInt(GlobalVariable::SkinHeroUsed);
+    if (hero < static_cast<int>(SkinHero::LEO) || hero > static_cast<int>(SkinHero::MIAH)) {
+        ln::Log::Warning("kill-all: no hero " + std::to_string(hero) + ", using the first");
+        hero = static_cast<int>(SkinHero::LEO);
+    }
+    float gauge = 1.0f;
+    switch (hero) {
         case static_cast<int>(SkinHero::LEO):
             StartRoutine(SkillHeroLeoFi());
             gauge = 5.5f;

@@ -1,12 +1,11 @@
 #include "game/services/AdCreator.h"
 
-#include "engine/core/AppInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/services/Analytics.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -66,9 +65,7 @@ void AdCreator::OnUserEarnedRewardEvent() {
     switch (lv) {
         case 0:
             if (Deliver("MainCanvas", "ShowComplete")) {
-                const std::string name = "AdsDiamond_" + ln::AppInfo::versionDigits();
-                ln::Analytics::LogEvent(name, name, "true");
-                ln::Log::Line(name);
+                ln::Log::Line(AnalyticsEvents::LogVersioned(AnalyticsEvents::kAdsDiamond, "true"));
             }
             break;
         case 1: Deliver("MainEventLog", "XemXongVideoHoiSinh"); break;

@@ -2,12 +2,37 @@
 // (hazards, breakables, pickups, gates and checkpoints, platforms, scenery movers).
 #include "engine/core/Type.h"
 #include "game/GameTypes.h"
+#include "game/traps/breakables/Boom.h"
+#include "game/traps/breakables/CaiLo.h"
+#include "game/traps/breakables/HamMo.h"
+#include "game/traps/breakables/LuuDan.h"
+#include "game/traps/breakables/ThungGo.h"
 #include "game/traps/gates/Checkpoint.h"
 #include "game/traps/gates/ConPortal.h"
 #include "game/traps/gates/CongChao.h"
 #include "game/traps/gates/Finish.h"
 #include "game/traps/gates/GateCollider.h"
 #include "game/traps/hazards/KillZone.h"
+#include "game/traps/hazards/BangRoi.h"
+#include "game/traps/hazards/CotPhunDoc.h"
+#include "game/traps/hazards/CotPhunDocSole.h"
+#include "game/traps/hazards/IceEffMoveScript.h"
+#include "game/traps/hazards/Trap1.h"
+#include "game/traps/hazards/Trap2.h"
+#include "game/traps/hazards/Trap2Childrent.h"
+#include "game/traps/hazards/Trap3.h"
+#include "game/traps/hazards/Trap6.h"
+#include "game/traps/hazards/Trap7.h"
+#include "game/traps/hazards/TrapBayGau.h"
+#include "game/traps/hazards/TrapLong.h"
+#include "game/traps/hazards/TrapLongCaiLong.h"
+#include "game/traps/hazards/TrapLongLinh.h"
+#include "game/traps/hazards/TrapMay.h"
+#include "game/traps/hazards/TrapSet.h"
+#include "game/traps/hazards/TrapWallDead.h"
+#include "game/traps/hazards/TrapWallDeadMover.h"
+#include "game/traps/hazards/TriggerBangRoi.h"
+#include "game/traps/hazards/trapQuy.h"
 #include "game/traps/pickups/Bonus.h"
 #include "game/traps/pickups/CucMau.h"
 #include "game/traps/pickups/HPFly.h"
@@ -32,6 +57,32 @@ namespace game {
 void RegisterTrapsTypes() {
     // Hazards.
     ln::Types::Register<KillZone>();
+    ln::Types::Register<Trap1>();
+    ln::Types::Register<Trap2>();
+    ln::Types::Register<Trap2Childrent>();
+    ln::Types::Register<Trap3>();
+    ln::Types::Register<Trap6>();
+    ln::Types::Register<Trap7>();
+    ln::Types::Register<trapQuy>();
+    ln::Types::Register<TrapBayGau>();
+    ln::Types::Register<TrapLong>();
+    ln::Types::Register<TrapLongCaiLong>();
+    ln::Types::Register<TrapLongLinh>();
+    ln::Types::Register<TrapMay>();
+    ln::Types::Register<TrapSet>();
+    ln::Types::Register<CotPhunDoc>();
+    ln::Types::Register<CotPhunDocSole>();
+    ln::Types::Register<BangRoi>();
+    ln::Types::Register<TriggerBangRoi>();
+    ln::Types::Register<IceEffMoveScript>();
+    ln::Types::Register<TrapWallDead>();
+    ln::Types::Register<TrapWallDeadMover>();
+    // Breakables and explosives.
+    ln::Types::Register<ThungGo>();
+    ln::Types::Register<CaiLo>();
+    ln::Types::Register<HamMo>();
+    ln::Types::Register<Boom>();
+    ln::Types::Register<LuuDan>();
     // Pickups.
     ln::Types::Register<Bonus>();
     ln::Types::Register<RideOnPlayer>();

@@ -68,10 +68,11 @@ void ApplyCommonRow(EffectController& fx, ShurikenTarget kind, const ln::Raycast
             if (auto* body = target.GetComponent<ln::Rigidbody2D>()) body->AddForceAtPosition(plPush, p);
             break;
         case ShurikenTarget::DraculaHeart: {
-            // The vampire's heart is told directly; it bleeds where the heart is.
+            // The vampire's heart is told directly; it bleeds where the heart is. An object tagged as
+            // the heart that cannot take the hit is a level fault the log names, never a silent miss.
             const ln::Vec2 at = target.transform().position();
             static const ln::NameId isHit = ln::InternName("IsHit");
-            ln::SendMessage(&target, isHit, {}, ln::SendMessageOptions::DontRequireReceiver);
+            ln::SendMessage(&target, isHit, {}, ln::SendMessageOptions::RequireReceiver);
             fx.ToeMau(at);
             break;
         }

@@ -108,6 +108,97 @@ TEST_F(InputTest, BindingsAreDataAndKeptInTheProfile) {
     EXPECT_EQ(ln::InputBindings::Load(), ln::InputBindings::Defaults());
 }
 
+TEST_F(InputTest, RebindingMovesAControlToItsActionAndOffTheOtherPlayActions) {
+    using Keys = std::vector<std::string>;
+    struct Case {
+        InputAction action;
+        const char* key;
+        InputAction other;  // an action that had the key before
+        Keys actionKeys, otherKeys;
+    };
+    const Case cases[] = {
+        // A new first key in place of the old first one; the others stay.
+        {InputAction::Jump, "K", InputAction::Throw, {"K", "Up", "W"}, {}},
+        // A key the action already had moves to the front (and the old first goes).
+        {InputAction::Jump, "W", InputAction::Up, {"W", "Up"}, {"Up", "W"}},
+        // A play action's key leaves the other play actions, not the menu's: Space still confirms.
+        {InputAction::Dash, "Space", InputAction::Confirm, {"Space", "J"}, {"Return", "Space"}},
+    };
+    for (const Case& c : cases) {
+        ln::InputBindings b = ln::InputBindings::Defaults();
+        b.BindKey(c.action, c.key);
+        EXPECT_EQ(b.Get(c.action).keys, c.actionKeys) << c.key;
+        EXPECT_EQ(b.Get(c.other).keys, c.otherKeys) << c.key;
+        if (std::string(c.key) == "Space") {
+            EXPECT_EQ(b.Get(InputAction::Jump).keys, (Keys{"Up", "W"}));
+        }
+    }
+    ln::InputBindings b = ln::InputBindings::Defaults();
+    b.BindGamepad(InputAction::Throw, "x");
+    EXPECT_EQ(b.Get(InputAction::Throw).gamepad, Keys{"x"});
+    EXPECT_TRUE(b.Get(InputAction::Dash).gamepad.empty()) << "x no longer dashes";
+    // Kept in the profile like any other change.
+    b.SaveToPrefs();
+    EXPECT_EQ(ln::InputBindings::Load(), b);
+}
+
+TEST_F(InputTest, ACaptureTakesTheNextControlInsteadOfTheActions) {
+    std::vector<std::string> got;
+    auto listen = [&](ln::InputSystem::CaptureKind kind, const std::string& name) {
+        got.push_back((kind == ln::InputSystem::CaptureKind::Key ? "key " : "pad ") + name);
+    };
+    // A key held when the capture starts is no answer: its repeats pass, its release releases.
+    in().KeyDown("Right");
+    Frames(1);
+    in().CaptureNext(listen);
+    EXPECT_TRUE(in().capturing());
+    in().KeyDown("Right");
+    Frames(1);
+    EXPECT_TRUE(got.empty());
+    // The next new key is the answer: it moves nothing, now, while held or when let go.
+    in().KeyDown("Space");
+    Frames(1);
+    EXPECT_EQ(got, std::vector<std::string>{"key Space"});
+    EXPECT_FALSE(in().capturing());
+    EXPECT_FALSE(ln::Input::GetAction(InputAction::Jump));
+    in().KeyDown("Space");  // a repeat of the held answer
+    Frames(1);
+    EXPECT_FALSE(ln::Input::GetAction(InputAction::Jump));
+    in().KeyUp("Space");
+    Frames(1);
+    EXPECT_FALSE(ln::Input::GetActionUp(InputAction::Jump));
+    // Once let go it is a key like any other.
+    in().KeyDown("Space");
+    Frames(1);
+    EXPECT_TRUE(ln::Input::GetActionDown(InputAction::Jump));
+    in().KeyUp("Space");
+    in().KeyUp("Right");
+    Frames(1);
+
+    // Gamepad buttons and sticks pushed past half way answer too, by their binding names.
+    in().CaptureNext(listen);
+    in().GamepadAxis("leftx", -0.3f);  // not far enough
+    Frames(1);
+    in().GamepadAxis("leftx", -0.9f);
+    Frames(1);
+    EXPECT_EQ(got.back(), "pad leftx-");
+    EXPECT_FALSE(ln::Input::GetAction(InputAction::Left));
+    in().GamepadAxis("leftx", 0.0f);
+    Frames(1);
+    in().CaptureNext(listen);
+    in().GamepadButton("y", true);
+    Frames(1);
+    EXPECT_EQ(got.back(), "pad y");
+    EXPECT_FALSE(ln::Input::GetAction(InputAction::Disguise));
+    // A cancelled capture leaves every key to the actions.
+    in().CaptureNext(listen);
+    in().CancelCapture();
+    in().KeyDown("K");
+    Frames(1);
+    EXPECT_TRUE(ln::Input::GetAction(InputAction::Throw));
+    EXPECT_EQ(got.size(), 3u);
+}
+
 TEST_F(InputTest, TouchIdsAreTheLowestFreeWhateverTheDevice) {
     EXPECT_EQ(in().AcquireTouchId(-7, 900), 0);
     EXPECT_EQ(in().AcquireTouchId(12345, 3), 1);

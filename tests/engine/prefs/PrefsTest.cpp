@@ -10,7 +10,9 @@
 #include <fstream>
 #include <thread>
 
+#include "PowerCutVfs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
@@ -204,6 +206,181 @@ TEST_F(PrefsTest, AKilledWriterLeavesTheLastSavedState) {
     EXPECT_LE(a, last + 1) << "at most the save in flight may have landed";
     EXPECT_EQ(s->GetInt("b"), a * 2) << "a save lands whole or not at all";
     EXPECT_EQ(s->GetString("c"), std::string(static_cast<std::size_t>(a % 50), 'z'));
+}
+
+// Runs SQL on the profile file directly, as another tool or another copy of the game would.
+void RawSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, AProfileLockedByAnotherCopyIsWaitedForThenRefusedAndNeverMovedAside) {
+    {
+        auto s = Open();
+        s->SetInt("Coin", 777);
+        ASSERT_TRUE(s->Save());
+    }
+    // Another copy of the game holds the file for itself.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ln::PrefsStore::SetLockWait(150);
+    std::string err;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ln::PrefsStore::Open(path, err));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(140)) << "it waited for the lock";
+    EXPECT_NE(err.find("in use by another process"), std::string::npos) << err;
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(MovedAsideCount(), 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ln::PrefsStore::SetLockWait(3000);
+    auto s = Open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetInt("Coin"), 777) << "the player's profile is the one he had";
+}
+
+TEST_F(PrefsTest, ProfilesTheGameMustNotWriteAreClearErrorsAndStayAsTheyWere) {
+    const char* vfs = lntest::powercut::Install();
+    {
+        std::string err;
+        auto s = ln::PrefsStore::Open(path, err, vfs);
+        ASSERT_TRUE(s) << err;
+        s->SetInt("Coin", 777);
+        ASSERT_TRUE(s->Save());
+    }
+    // A write-protected file: refused as such, not read and then saved to nowhere.
+    lntest::powercut::SetReadOnly(true);
+    std::string err;
+    EXPECT_FALSE(ln::PrefsStore::Open(path, err, vfs));
+    EXPECT_NE(err.find("read-only"), std::string::npos) << err;
+    lntest::powercut::SetReadOnly(false);
+    {
+        auto s = ln::PrefsStore::Open(path, err, vfs);
+        ASSERT_TRUE(s) << err;
+        EXPECT_EQ(s->GetInt("Coin"), 777);
+    }
+    lntest::powercut::Reset();
+
+    // A profile from a newer version of the game is left alone; an older layout is brought up.
+    {
+        auto s = Open();
+        s->SetInt("Coin", 777);
+        ASSERT_TRUE(s->Save());
+    }
+    RawSql(path, "PRAGMA user_version=2");
+    err.clear();
+    EXPECT_FALSE(ln::PrefsStore::Open(path, err));
+    EXPECT_NE(err.find("newer version"), std::string::npos) << err;
+    EXPECT_EQ(MovedAsideCount(), 0);
+    RawSql(path, "PRAGMA user_version=0");
+    auto s = Open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetInt("Coin"), 777);
+    s.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, ANumberWiderThanThirtyTwoBitsIsHeldAtTheEndOfTheRangeAndNamed) {
+    {
+        auto s = Open();
+        s->SetInt("Coin", 1);
+        ASSERT_TRUE(s->Save());
+    }
+    RawSql(path, "UPDATE prefs SET value = 1099511627776 WHERE key = 'Coin';"
+                 "INSERT INTO prefs(key, type, value) VALUES('Debt', 0, -1099511627776);");
+    ln::Log::Capture log;
+    auto s = Open();
+    EXPECT_EQ(s->GetInt("Coin"), 2147483647);
+    EXPECT_EQ(s->GetInt("Debt"), -2147483647 - 1);
+    EXPECT_TRUE(log.Contains("key 'Coin' holds 1099511627776"));
+}
+
+// Power cuts at random points of a session of saves, then a reboot: every save that answered
+// yes is on the disk, a save lands whole or not at all, and the profile is never taken for damaged.
+TEST_F(PrefsTest, EverySaveThatSaidYesSurvivesAPowerCut) {
+    const char* vfs = lntest::powercut::Install();
+    ln::Random::InitState(20261225);
+    int trials = 0, confirmed = 0, lost = 0, landedUnconfirmed = 0;
+    ln::Log::SetEcho(false);
+    for (int trial = 0; trial < 150; ++trial) {
+        lntest::powercut::Reset();
+        std::string err;
+        // A first session, saved and closed, so the file holds a profile before the cut.
+        {
+            auto s = ln::PrefsStore::Open(path, err, vfs);
+            ASSERT_TRUE(s) << err;
+            s->SetInt("a", 0);
+            s->SetInt("b", 0);
+            ASSERT_TRUE(s->Save());
+        }
+        lntest::powercut::CutPowerAt(ln::Random::RangeInclusive(1, 400));
+        int lastOk = 0, attempted = 0;
+        for (int session = 0; session < 4 && !lntest::powercut::PowerIsOut(); ++session) {
+            auto s = ln::PrefsStore::Open(path, err, vfs);
+            if (!s) break;  // the cut came while it opened
+            for (int i = 0; i < 10; ++i) {
+                const int n = ++attempted;
+                s->SetInt("a", n);
+                s->SetInt("b", 2 * n);
+                s->SetString("c", std::string(static_cast<std::size_t>(n * 37 % 900), 'z'));
+                if (s->Save()) lastOk = n;
+                else break;
+            }
+        }
+        lntest::powercut::Reboot();
+        auto s = ln::PrefsStore::Open(path, err, vfs);
+        ASSERT_TRUE(s) << err;
+        EXPECT_TRUE(s->movedAside().empty());
+        const int a = s->GetInt("a");
+        ++trials;
+        confirmed += lastOk;
+        if (a < lastOk) ++lost;
+        if (a > lastOk) ++landedUnconfirmed;
+        EXPECT_GE(a, lastOk) << "trial " << trial << ": a save that said yes is gone";
+        EXPECT_LE(a, lastOk + 1) << "trial " << trial;
+        EXPECT_EQ(s->GetInt("b"), 2 * a) << "trial " << trial << ": half a save landed";
+        EXPECT_EQ(s->GetString("c"), a ? std::string(static_cast<std::size_t>(a * 37 % 900), 'z') : "");
+    }
+    ln::Log::SetEcho(true);
+    std::printf("power cuts: %d trials, %d confirmed saves, %d lost, %d landed though unconfirmed\n", trials, confirmed,
+                lost, landedUnconfirmed);
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(PrefsTest, ASaveThatDoesNotReachTheDiskNeverSaysYes) {
+    const char* vfs = lntest::powercut::Install();
+    std::string err;
+    auto s = ln::PrefsStore::Open(path, err, vfs);
+    ASSERT_TRUE(s) << err;
+    s->SetInt("Coin", 5);
+    lntest::powercut::CutPowerAt(1);
+    std::string why;
+    EXPECT_FALSE(s->Save(&why));
+    EXPECT_NE(why.find("cannot save the profile"), std::string::npos) << why;
+    EXPECT_TRUE(s->dirty()) << "the change is kept for the next try";
+    static std::string told;
+    ln::Prefs::SetSaveFailureHandler([](const std::string& e) { told = e; });
+    ln::Prefs::Use(std::move(s));
+    ln::Log::SetEcho(false);
+    EXPECT_FALSE(ln::Prefs::Save());
+    ln::Log::SetEcho(true);
+    EXPECT_NE(told.find("cannot save the profile"), std::string::npos) << "the application is told";
+    ln::Prefs::SetSaveFailureHandler(nullptr);
+    ln::Prefs::Use(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -46,9 +47,14 @@ protected:
         EngineTest::SetUp();
         ln::Screen::SetSize(1920, 1080);
         ln::Screen::SetDpi(160);
+        ln::Screen::ClearSafeAreaOverride();
         engine().System<ln::EventSystem>();
         canvasGo_ = ln::GameObject::Create("HUD");
         canvas_ = canvasGo_->AddComponent<ln::Canvas>();
+    }
+    void TearDown() override {
+        ln::Screen::ClearSafeAreaOverride();
+        EngineTest::TearDown();
     }
     ln::InputSystem& input() { return ln::InputSystem::Get(); }
 
@@ -534,6 +540,92 @@ TEST_F(UITest, CanvasGroupsFadeWhatLiesBelowThemAndTheirAlphasMultiply) {
     r.DrawFrame();
     ASSERT_TRUE(r.ReadPixel(960 - 150, 540, a));
     EXPECT_GT(a.r, 0.98f);
+}
+
+TEST_F(UITest, TheSafeAreaKeepsCornerElementsClearOfANotch) {
+    // A phone's notch on the left and rounded corners at the top and bottom, in view pixels (the
+    // canvas is 1:1 here).
+    ln::Screen::SetSafeAreaOverride({120, 0, 30, 20});
+    ln::GameObject* counter = Element("Counter", {0, 1}, {100, -50}, {100, 50});
+    counter->AddComponent<ln::SafeArea>();
+    ln::GameObject* dimmer = Element("Dimmer", {0, 0}, {0, 0}, {0, 0});
+    dimmer->GetComponent<ln::RectTransform>()->Stretch();
+    ln::GameObject* panel = Element("Controls", {0, 0}, {0, 0}, {0, 0});
+    panel->GetComponent<ln::RectTransform>()->Stretch();
+    panel->AddComponent<ln::SafeArea>();
+    // Inside a panel that already keeps clear: not moved a second time.
+    ln::GameObject* jump = Element("Jump", {1, 0}, {-100, 100}, {100, 100}, &panel->transform());
+    jump->AddComponent<ln::SafeArea>();
+    ln::GameObject* left = Element("Left", {0, 0}, {100, 100}, {100, 100}, &panel->transform());
+
+    auto [cMin, cMax] = ScreenRect(counter);
+    EXPECT_FLOAT_EQ(cMin.x, 120 + 50);  // centre 100 from the notch's edge
+    EXPECT_FLOAT_EQ(cMax.y, 1080 - 30 - 25);
+    auto [dMin, dMax] = ScreenRect(dimmer);
+    EXPECT_FLOAT_EQ(dMin.x, 0);
+    EXPECT_FLOAT_EQ(dMax.x, 1920);
+    auto [jMin, jMax] = ScreenRect(jump);
+    EXPECT_FLOAT_EQ(jMax.x, 1920 - 50);
+    EXPECT_FLOAT_EQ(jMin.y, 20 + 50);
+    auto [lMin, lMax] = ScreenRect(left);
+    EXPECT_FLOAT_EQ(lMin.x, 120 + 50);
+    EXPECT_FLOAT_EQ(canvas_->safeRect().width, 1920 - 120);
+
+    // Margins past half the view leave the middle, never a negative area.
+    ln::Screen::SetSafeAreaOverride({5000, 5000, 5000, 5000});
+    const ln::UIRect safe = canvas_->safeRect();
+    EXPECT_GE(safe.width, 0.0f);
+    EXPECT_GE(safe.height, 0.0f);
+    // Back to the platform's (none here): the corner is the screen's.
+    ln::Screen::ClearSafeAreaOverride();
+    auto [c2Min, c2Max] = ScreenRect(counter);
+    EXPECT_FLOAT_EQ(c2Min.x, 50);
+}
+
+TEST_F(UITest, AGroupThatDoesNotBlockRaycastsLetsFingersThrough) {
+    int under = 0, cover = 0;
+    Element("Under", {0.5f, 0.5f}, {0, 0}, {300, 300})->AddComponent<ln::Button>()->onClick.AddListener([&] { ++under; });
+    ln::GameObject* over = Element("Cover", {0.5f, 0.5f}, {0, 0}, {300, 300});
+    over->AddComponent<ln::Button>()->onClick.AddListener([&] { ++cover; });
+    auto* group = over->AddComponent<ln::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->alpha = 0.0f;
+    Tap(0, Screen({0, 0}));
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(cover, 0);
+    group->blocksRaycasts = true;  // only faded: it answers again
+    Tap(0, Screen({0, 0}));
+    EXPECT_EQ(cover, 1);
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(UITest, AButtonDrawnSmallerThroughItsScaleKeepsItsFortyEightDpTarget) {
+    int clicks = 0;
+    ln::GameObject* b = Element("Jump", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    b->AddComponent<ln::Button>()->onClick.AddListener([&] { ++clicks; });
+    b->transform().SetLocalScale({0.3f, 0.3f, 1});  // drawn 30 units across
+    Tap(0, Screen({23, 0}));  // outside what is drawn, inside 48 dp (48 units at 160 dpi)
+    EXPECT_EQ(clicks, 1);
+    Tap(0, Screen({26, 0}));
+    EXPECT_EQ(clicks, 1);
+    // Drawn larger than the minimum, it takes hits where it is drawn.
+    b->transform().SetLocalScale({1.5f, 1.5f, 1});
+    Tap(0, Screen({70, 0}));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UITest, AnEventTriggerIsPressedWhileAnyFingerHoldsIt) {
+    auto* trigger = Element("Jump", {0.5f, 0.5f}, {0, 0}, {200, 200})->AddComponent<ln::EventTrigger>();
+    input().PointerDown(0, Screen({-20, 0}));
+    input().PointerDown(1, Screen({20, 0}));
+    Frames(1);
+    EXPECT_TRUE(trigger->isPressed());
+    input().PointerUp(0, Screen({-20, 0}));
+    Frames(1);
+    EXPECT_TRUE(trigger->isPressed()) << "the second finger still holds it";
+    input().PointerUp(1, Screen({20, 0}));
+    Frames(1);
+    EXPECT_FALSE(trigger->isPressed());
 }
 
 TEST(NumberFormat, N0GroupsDigitsWithoutDecimals) {

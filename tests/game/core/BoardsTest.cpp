@@ -1,9 +1,15 @@
 // The end-of-run boards of the HUD prefab as the player uses them: the finish board (next level,
-// restart, lobby), the game-over board (restart, lobby) and the revival board (coins, video,
-// decline) with the not-enough-money panel, each button clicked through its persistent call.
+// restart, lobby) with what the run earned, the game-over board (restart, lobby) and the revival
+// board (coins, video, decline) with its price out of reach and the not-enough-money panel over
+// it, each button clicked through its persistent call; the paid skills' prices out of reach.
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/core/PriceTag.h"
+#include "game/core/RunSummary.h"
 
 namespace {
 
@@ -114,6 +120,103 @@ TEST_F(BoardsTest, TheRevivalBoardsVideoButtonRevivesOnlyAfterTheWholeVideo) {
     EXPECT_EQ(Controller().Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
+}
+
+TEST_F(BoardsTest, ARevivalOutOfReachReadsAsSuchAndTheNoticeHidesTheBoardUnderIt) {
+    OutOfLives(39);
+    Frames(1);
+    const ln::Text* price = Find("Button_Live3000")->transform().children()[1]->gameObject().GetComponent<ln::Text>();
+    ASSERT_EQ(price->text, "3000");
+    const auto* tag = Find("Button_Live3000")->GetComponent<game::PriceTag>();
+    EXPECT_FALSE(tag->InReach());
+    EXPECT_EQ(price->color, tag->outOfReachColor);
+    EXPECT_EQ(Find("Button_Live3000")->GetComponent<ln::Image>()->color, tag->dimColor);
+    const ln::Text* have = Find("Have")->GetComponent<ln::Text>();
+    EXPECT_TRUE(have->enabled());
+    EXPECT_EQ(have->text, "You have 39");
+    // Still a button: pressed, it opens the notice, which covers the whole board.
+    Click("Button_Live3000");
+    ASSERT_TRUE(Shown("NoMoneyCanvas"));
+    ln::Screen::SetSize(1280, 720);
+    ln::EventSystem::Get().LayoutAll();
+    const ln::UIRect notice = [&] {
+        for (ln::Transform* c : Find("NoMoneyCanvas")->transform().children())
+            if (c->gameObject().name == "Panel") {
+                const auto* g = c->gameObject().GetComponent<ln::Graphic>();
+                const ln::Vec3 a = g->canvasMatrix().Apply(ln::Vec3(g->rect().min()));
+                const ln::Vec3 b = g->canvasMatrix().Apply(ln::Vec3(g->rect().max()));
+                return ln::UIRect{a.x, a.y, b.x - a.x, b.y - a.y};
+            }
+        return ln::UIRect{};
+    }();
+    // The board's panel, header and "No thanks" all lie under the notice's panel or its header.
+    for (const char* part : {"mangchet", "Button_Live3000", "Button_LiveVideo", "Button_NoThanks"}) {
+        const auto* g = Find(part)->GetComponent<ln::Graphic>();
+        const ln::Vec3 a = g->canvasMatrix().Apply(ln::Vec3(g->rect().min()));
+        const ln::Vec3 b = g->canvasMatrix().Apply(ln::Vec3(g->rect().max()));
+        EXPECT_TRUE(notice.Contains({a.x, a.y}) && notice.Contains({b.x, b.y})) << part << " shows beside the notice";
+    }
+    EXPECT_GE(Find("NoMoneyCanvas")->GetComponent<ln::Image>()->color.a, 0.85f) << "the veil hides what is behind";
+    Click("Button_NoMoneyOk");
+    EXPECT_TRUE(Shown("HoiSinhCanvas"));
+
+    // Enough coins: the price reads as the board draws it.
+    Controller().coin = 3000;
+    Frames(1);
+    EXPECT_TRUE(tag->InReach());
+    EXPECT_NE(price->color, tag->outOfReachColor);
+    EXPECT_FALSE(have->enabled());
+}
+
+TEST_F(BoardsTest, PaidSkillPricesOutOfReachReadRedExceptInTheTutorial) {
+    struct Case {
+        const char* level;
+        int diamonds;
+        bool shieldRed, killAllRed;
+    };
+    const Case cases[] = {{"Truc3", 0, true, true}, {"Truc3", 40, false, true}, {"Truc3", 50, false, false}, {"Truc1", 0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " with " + std::to_string(c.diamonds));
+        ln::Prefs::SetInt("DM", c.diamonds);
+        LoadFrame(c.level);
+        Frames(1);
+        const auto* shield = Find("Button_Shield")->GetComponent<game::PriceTag>();
+        const auto* killAll = Find("Button_KillAll")->GetComponent<game::PriceTag>();
+        EXPECT_EQ(Find("SkillShieldPrice")->GetComponent<ln::Text>()->color == shield->outOfReachColor, c.shieldRed);
+        EXPECT_EQ(Find("SkillKillAllPrice")->GetComponent<ln::Text>()->color == killAll->outOfReachColor, c.killAllRed);
+    }
+}
+
+TEST_F(BoardsTest, TheFinishBoardShowsWhatTheRunEarned) {
+    ln::Prefs::SetInt("Coin", 500);
+    ln::Prefs::SetInt("DM", 20);
+    LoadFrame("Truc3", {{"nextLevel", "Truc4"}});
+    Frames(1);
+    MainEventsLog& m = Controller();
+    m.AnTien(0, nullptr);
+    Frames(1);
+    m.AnTien(1, nullptr);
+    m.AnDM(nullptr);
+    Frames(1);
+    m.AnScroll();
+    m.AnScroll();
+    Frames(1);
+    const int coins = m.coin - 500, diamonds = m.dM - 20;
+    ASSERT_GT(coins, 0);
+    // Spending on the way does not hide what the level gave.
+    m.TruPhi(10);
+    Frames(1);
+    m.Finish(0);
+    Seconds(4.1);
+    ASSERT_TRUE(Shown("FinishCavas"));
+    EXPECT_EQ(Find("CoinsTaken")->GetComponent<ln::Text>()->text, "+" + std::to_string(coins));
+    EXPECT_EQ(Find("DiamondsTaken")->GetComponent<ln::Text>()->text, "+" + std::to_string(diamonds));
+    const auto* summary = Find("HUD")->GetComponent<game::RunSummary>();
+    ASSERT_EQ(summary->scrollMarks.size(), 3u);
+    EXPECT_EQ(summary->scrollMarks[0]->sprite, summary->litMark);
+    EXPECT_EQ(summary->scrollMarks[1]->sprite, summary->litMark);
+    EXPECT_EQ(summary->scrollMarks[2]->sprite, summary->unlitMark);
+    EXPECT_TRUE(Shown("Button_NextLevel"));
 }
 
 }  // namespace

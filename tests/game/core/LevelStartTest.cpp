@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
 #include "game/GameTest.h"
 #include "game/core/TweenChangeValue.h"
 
@@ -242,17 +241,15 @@ TEST_F(LevelStartTest, LeavingSetsTimeBackAndLoads) {
     }
 }
 
-TEST_F(LevelStartTest, AWayOutToASceneThisBuildLacksOpensTheStartScene) {
-    // The lobby is not part of this build: home from the pause panel must not hang on loading.
-    LoadFrame(game::kStartScene);
+TEST_F(LevelStartTest, HomeFromThePausePanelOpensTheLobbyOfThisBuild) {
     LoadFrame("Truc4");
     ln::Log::Capture log;
     Controller().Pause();
     Controller().BackToMain();
     Frames(1);
-    EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), game::kStartScene);
+    EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Lobby");
     EXPECT_EQ(ln::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(log.Contains("no scene 'Lobby' in this build; opening Truc3 instead"));
+    EXPECT_FALSE(log.Contains("in this build"));
 }
 
 }  // namespace

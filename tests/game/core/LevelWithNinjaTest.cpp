@@ -80,22 +80,58 @@ TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
 TEST_F(LevelWithNinjaTest, TheTouchControlsFadeWhilePlayingWithKeysAndComeBackOnAClick) {
     LoadLevel("Truc3");
     UntilTheFadeEnds();
-    auto alpha = [](const char* panel) { return Find(panel)->GetComponent<ln::CanvasGroup>()->alpha; };
-    EXPECT_FLOAT_EQ(alpha("PlayCanvas"), 1.0f) << "console and touch play keep them as they are";
+    auto alpha = [](const char* button) { return Find(button)->GetComponent<ln::CanvasGroup>()->alpha; };
+    EXPECT_FLOAT_EQ(alpha("Button_Jump"), 0.5f) << "console play leaves them at rest, see-through";
     ln::InputSystem::Get().KeyDown("Right");
-    Seconds(0.1);
+    Frames(2);
     EXPECT_TRUE(Ninja().Btn_Right_bool) << "the key still moves him";
-    EXPECT_LT(alpha("PlayCanvas"), 1.0f);
-    EXPECT_GT(alpha("PlayCanvas"), 0.3f) << "a fade, not a cut";
+    EXPECT_LT(alpha("Button_Jump"), 0.5f);
+    EXPECT_GT(alpha("Button_Jump"), 0.3f) << "a fade, not a cut";
     Seconds(0.3);
-    for (const char* panel : {"PlayCanvas", "PlaySkillsCanvas"}) EXPECT_FLOAT_EQ(alpha(panel), 0.3f) << panel;
+    for (const char* button : {"Button_Left", "Button_Jump", "Button_Dash", "Button_Check"}) EXPECT_FLOAT_EQ(alpha(button), 0.3f) << button;
     EXPECT_TRUE(Shown("PlayCanvas")) << "faded, not hidden: the controller still decides what is shown";
+    EXPECT_FLOAT_EQ(Find("PlayCanvas")->GetComponent<ln::CanvasGroup>()->alpha, 1.0f);
     ln::InputSystem::Get().KeyUp("Right");
     // A click anywhere brings them back at once.
     ln::InputSystem::Get().PointerDown(ln::InputSystem::kMouseId, {640, 200});
     Frames(1);
-    for (const char* panel : {"PlayCanvas", "PlaySkillsCanvas"}) EXPECT_FLOAT_EQ(alpha(panel), 1.0f) << panel;
+    for (const char* button : {"Button_Left", "Button_Jump", "Button_Dash"}) EXPECT_FLOAT_EQ(alpha(button), 0.5f) << button;
+    EXPECT_FLOAT_EQ(alpha("Button_Check"), 0.7f) << "the paid skills at the top are a little more solid";
     ln::InputSystem::Get().PointerUp(ln::InputSystem::kMouseId, {640, 200});
+}
+
+TEST_F(LevelWithNinjaTest, EachCueSoundsFromOneSource) {
+    // Through a checkpoint, past a coin bag and a diamond, with a jump on the way.
+    const nlohmann::json extra = {
+        {{"prefab", "Checkpoint"}, {"name", "Checkpoint1"}, {"transform", {{"position", {13.5, 2.0}}}}},
+        {{"prefab", "CoinBagSmall"}, {"name", "Coins"}, {"transform", {{"position", {15.0, 2.7}}}}},
+        {{"prefab", "Diamond"}, {"name", "Gem"}, {"transform", {{"position", {16.0, 2.7}}}}},
+    };
+    LoadLevel("Truc3", {}, extra);
+    ln::GameObject* player = ln::GameObject::FindWithTag("Player");
+    if (!player->GetComponentInChildren<game::Bonus>(true)) player->AddComponent<game::Bonus>();
+    UntilTheFadeEnds();
+    ln::Audio::ClearRecords();
+    Find("Button_Right")->GetComponent<ln::EventTrigger>()->pointerDown.Invoke();
+    Seconds(1.0);
+    Find("Button_Jump")->GetComponent<ln::EventTrigger>()->pointerDown.Invoke();
+    Seconds(0.1);
+    Find("Button_Jump")->GetComponent<ln::EventTrigger>()->pointerUp.Invoke();
+    Seconds(1.5);
+    ASSERT_GT(Ninja().transform().position().x, 16.5f) << "he did not get past the pickups";
+    int chimes = 0;
+    const auto records = ln::Audio::records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ln::AudioRecord& a = records[i];
+        if (a.action != "play" && a.action != "playOneShot") continue;
+        if (a.clip == "checkpoint_1") ++chimes;
+        for (std::size_t j = i + 1; j < records.size(); ++j) {
+            const ln::AudioRecord& b = records[j];
+            if ((b.action == "play" || b.action == "playOneShot") && b.clip == a.clip && b.time == a.time)
+                ADD_FAILURE() << a.clip << " sounds from " << a.source << " and " << b.source << " at once";
+        }
+    }
+    EXPECT_EQ(chimes, 1) << "the checkpoint chimes once";
 }
 
 TEST_F(LevelWithNinjaTest, TheUpgradeValuesAreHandedToTheNinja) {

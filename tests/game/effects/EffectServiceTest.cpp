@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/GameTest.h"
 #include "game/effects/EffectController.h"
@@ -145,6 +146,33 @@ TEST_F(EffectServiceTest, FloatingNumbersTakeTurnsAndShowTheirSign) {
     EXPECT_GT(thrown->transform().position().y, 1.0f);
     EXPECT_TRUE(thrown->anim->GetCurrentStateInfo().IsName("Show"));
     EXPECT_EQ(thrown->t->sortingOrder, 50);
+
+    // A number thrown from under the view's edge (a bag taken at the bottom of the screen) starts
+    // inside it, clear of the touch buttons' band, and its whole rise shows below the counters.
+    const ln::Camera* cam = ln::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const ln::Vec3 c = cam->transform().position();
+    const float bottom = c.y - cam->orthographicSize, top = c.y + cam->orthographicSize;
+    struct Edge {
+        ln::Vec3 p;
+        const char* where;
+    };
+    for (const Edge e : {Edge{{c.x, bottom - 1.0f, 0}, "below"}, Edge{{c.x - cam->halfWidth(), bottom + 0.2f, 0}, "bottom left"},
+                         Edge{{c.x + cam->halfWidth() - 0.1f, top - 0.5f, 0}, "top right"}}) {
+        game::HUDTextChild* pop = out->coinHUD[static_cast<std::size_t>(out->c)].get();
+        out->ShowCoinHudOut(26, e.p);
+        float lowest = 1e9f, highest = -1e9f;
+        for (int i = 0; i < 66; ++i) {  // the pop-up's 1.1 s
+            Frames(1);
+            const ln::Vec3 q = pop->transform().position();
+            lowest = std::min(lowest, q.y);
+            highest = std::max(highest, q.y);
+            EXPECT_GT(q.x, c.x - cam->halfWidth() + 0.7f) << e.where;
+            EXPECT_LT(q.x, c.x + cam->halfWidth() - 0.7f) << e.where;
+        }
+        EXPECT_GT(lowest, bottom + 0.17f * 2 * cam->orthographicSize) << e.where;
+        EXPECT_LT(highest, top - 0.15f * 2 * cam->orthographicSize) << e.where;
+    }
 
     // A critical hit: "Critical" two units above the hit, in its colour.
     Controller().CritHUD({4, 1, 0});

@@ -410,7 +410,10 @@ TEST_F(NinjaActionsTest, EachHeroesStormLaunchesItsCountAtItsInterval) {
     }
 }
 
-TEST_F(NinjaActionsTest, KillAllChargesFiftyAndAnyOtherHeroOnlyShowsAOneSecondGauge) {
+TEST_F(NinjaActionsTest, KillAllChargesFiftyAndAHeroOutsideTheFourThrowsTheFirstHerosStorm) {
+    // A stored hero the game does not have (a damaged or older profile): the skill pool hands out
+    // the first hero's stars for it, and the storm is the first hero's too, so the fifty diamonds
+    // always buy a storm.
     Floor();
     Launches().clear();
     MakePool<game::SkillFiTieuPool>("PoolSkill", 80);
@@ -418,12 +421,14 @@ TEST_F(NinjaActionsTest, KillAllChargesFiftyAndAnyOtherHeroOnlyShowsAOneSecondGa
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ln::Prefs::SetInt("SkinHeroUsed", 7);
     log_->dM = 60;
+    ln::Log::Capture logged;
     n->Button_Skill_KillAll_press();
     EXPECT_EQ(log_->dM, 10);
-    EXPECT_NEAR(log_->killAllTime, 1.0f, 1e-6f);
-    EXPECT_TRUE(n->canSkillFi);  // no routine ran
-    Ticks(100);
-    EXPECT_TRUE(Launches().empty());
+    EXPECT_NEAR(log_->killAllTime, 5.5f, 1e-6f);
+    EXPECT_FALSE(n->canSkillFi);
+    EXPECT_TRUE(logged.Contains("kill-all: no hero 7, using the first"));
+    for (int i = 0; i < 2400 && !n->canSkillFi; ++i) Frames(1, 0.0025);
+    EXPECT_EQ(Launches().size(), 70u);
     // 10 diamonds do not buy it: the offer.
     n->Button_Skill_KillAll_press();
     EXPECT_EQ(log_->dM, 10);

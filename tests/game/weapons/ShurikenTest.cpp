@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "WeaponsFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/weapons/FiTieuGolden.h"
 #include "game/weapons/FiTieuPhu.h"
@@ -77,6 +78,21 @@ TEST_F(ShurikenTest, EachTagGetsItsMessageAndBurstAndOnlySkillShurikensFlyOn) {
             Frames(1, 0.0);
         }
     }
+}
+
+TEST_F(ShurikenTest, AHeartThatCannotTakeTheHitIsReportedNotDroppedInSilence) {
+    // An object tagged as the vampire's heart with nothing answering the heart's hit: the log says
+    // so (the bleed still shows), rather than the throw doing nothing without a word.
+    ln::GameObject* heart = Target("DraculaHeart", {1.5f, 0.5f}, {1, 2});
+    ln::Destroy(heart->GetComponent<HitRecorder>());
+    Frames(1, 0.0);
+    ln::Log::Capture log;
+    ParkEmitters();
+    Shuriken({0, 0}, game::DirFly::Right, false);
+    Tick();
+    EXPECT_TRUE(log.Contains("SendMessage IsHit has no receiver!"));
+    ASSERT_EQ(Bursts().size(), 1u);
+    EXPECT_EQ(Bursts().begin()->first, "MauFiteu");
 }
 
 TEST_F(ShurikenTest, ASkillShurikenHitsOnEveryTickItTouchesAndOnlyABossStopsIt) {

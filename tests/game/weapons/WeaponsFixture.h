@@ -23,6 +23,7 @@
 #include "game/weapons/FiTieu.h"
 #include "game/GameTypes.h"
 #include "support/EngineFixture.h"
+#include "support/SilentEmitter.h"
 
 namespace lntest {
 
@@ -76,14 +77,8 @@ protected:
     void Tick(int n = 1) { Frames(n, 0.02); }
 
     ln::ParticleSystem* Emitter(const char* name, ln::GameObject* parent) {
-        ln::GameObject* go = ln::GameObject::Create(name, &parent->transform());
-        go->transform().SetPosition(kParked);
-        auto* ps = go->AddComponent<ln::ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->looping = false;
-        ps->duration = 0.3f;
-        ps->rateOverTime = 0.0f;
-        ps->bursts = {{0.0f, 4}};
+        ln::ParticleSystem* ps = SilentEmitter(name, *parent);
+        ps->transform().SetPosition(kParked);
         return ps;
     }
     // The emitters that have been moved from their parking place, by name, with where they are.

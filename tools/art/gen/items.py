@@ -91,10 +91,15 @@ def bob(frame, n=4, amp=3.0):
     return amp * math.sin(frame / n * 2 * math.pi)
 
 
+# The main collectibles are drawn half as large again as they were first made: at the size of the
+# other pickups they were 30 px tall on a phone, too small to spot in the grove.
+PICKUP_SCALE = 1.5
+
+
 def draw_coinbag(size, frame):
     big = size == "big"
-    w = 96 if big else 72
-    svg = Svg(w, w, (w / 2, w / 2))
+    w = round((96 if big else 72) * PICKUP_SCALE)
+    svg = Svg(w, w, (w / 2, w / 2), scale=PICKUP_SCALE)
     s = 1.35 if big else 1.0
     c = (0.0, bob(frame) - 4 * s)
     halo(svg, (0, c[1]), 34 * s, P.GOLD, 0.45)
@@ -127,7 +132,8 @@ def draw_diamond(frame):
 
 
 def draw_scroll(frame):
-    svg = Svg(72, 64, (36, 32))
+    w, h = round(72 * PICKUP_SCALE), round(64 * PICKUP_SCALE)
+    svg = Svg(w, h, (w / 2, h / 2), scale=PICKUP_SCALE)
     c = (0.0, bob(frame))
     halo(svg, c, 32, "#fff0b0", 0.5)
     svg.poly([add(c, q) for q in ((-18, -12), (18, -12), (18, 12), (-18, 12))], P.PARCHMENT)

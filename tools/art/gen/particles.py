@@ -143,6 +143,19 @@ def explosion(i):
     return svg
 
 
+def shield_bubble():
+    """The shield around the ninja: a clear blue bubble with a bright rim and a glint, big enough
+    to hold him (1.8 units across), so a shielded ninja reads at a glance."""
+    svg = centred(184)
+    svg.define(radial("bubble", [(0, "#9fd8ff", 0.05), (0.72, "#7cc4ff", 0.18), (0.9, "#58b8ff", 0.45), (1, "#58b8ff", 0)]))
+    svg.circle((0, 0), 90, "url(#bubble)", outline=0)
+    svg.add('<circle cx="0" cy="0" r="82" fill="none" stroke="#8fd0ff" stroke-width="6" opacity="0.85"/>')
+    svg.add('<circle cx="0" cy="0" r="82" fill="none" stroke="#e8f6ff" stroke-width="2" opacity="0.9"/>')
+    svg.add('<path d="M-58,40 A70,70 0 0 1 -18,66" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>')
+    svg.poly(star((50, 48), 12, 3, 4), "#ffffff", outline=0)
+    return svg
+
+
 def generate(emit):
     for i in range(4):
         emit("particles", f"fx_blood_{i}", drop("#d8202e", "#8a0e18", i).text())
@@ -161,6 +174,7 @@ def generate(emit):
         emit("particles", f"fx_snow_{i}", snow(i).text())
         emit("particles", f"fx_diamond_{i}", diamond_bit(i).text())
     emit("particles", "fx_heal_0", heal().text())
+    emit("particles", "fx_shield_bubble", shield_bubble().text())
     for i in range(6):
         emit("particles", f"fx_coin_{i}", draw_coin(i).text())
         emit("particles", f"fx_explosion_{i}", explosion(i).text())

@@ -42,9 +42,11 @@ def rot(p, deg, c=(0.0, 0.0)):
 
 
 class Svg:
-    def __init__(self, width, height, origin, pivot=None, extrude=None):
-        """origin: pixel position (from the top-left) of the drawing frame's (0, 0)."""
+    def __init__(self, width, height, origin, pivot=None, extrude=None, scale=1.0):
+        """origin: pixel position (from the top-left) of the drawing frame's (0, 0); scale: pixels
+        per drawing unit (a sprite drawn in the usual units and shown larger keeps its shapes)."""
         self.w, self.h = width, height
+        self.scale = scale
         self.ox, self.oy = origin
         if pivot is None:
             pivot = (self.ox / width, (height - self.oy) / height)
@@ -65,7 +67,7 @@ class Svg:
                 f'viewBox="0 0 {self.w} {self.h}" data-pivot="{f(self.pivot[0])} {f(self.pivot[1])}"{ext}>\n')
         defs = ("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n") if self.defs else ""
         body = "\n".join(self.items)
-        return (head + defs + f'<g transform="translate({f(self.ox)} {f(self.oy)}) scale(1 -1)">\n'
+        return (head + defs + f'<g transform="translate({f(self.ox)} {f(self.oy)}) scale({f(self.scale)} {f(-self.scale)})">\n'
                 + body + "\n</g>\n</svg>\n")
 
     # --- primitives (y-up coordinates) -------------------------------------------------------

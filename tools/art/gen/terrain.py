@@ -135,9 +135,15 @@ def deco(kind):
         o.append(f'<path d="M10,64 L14,44 L30,36 L48,40 L56,64 Z" fill="#8d8f96" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
         o.append('<path d="M18,46 L30,40 L42,42" stroke="#b9bbc2" stroke-width="3" fill="none" stroke-linecap="round"/>')
     elif kind == "shoot":
-        o.append(f'<path d="M26,64 L30,18 L38,18 L40,64 Z" fill="{R["grass_dark"]}" stroke="{INK}" stroke-width="2.5"/>')
-        o.append(f'<path d="M30,18 L34,4 L38,18 Z" fill="{R["grass"]}" stroke="{INK}" stroke-width="2"/>')
-        o.append(f'<line x1="28" y1="40" x2="39" y2="40" stroke="{INK}" stroke-width="2"/>')
+        # A young bamboo sprout: a round bud in its sheath with two leaves curling away; nothing
+        # pointed, so it never reads as a spike.
+        o.append(f'<path d="M24,64 C22,50 24,38 32,32 C40,38 42,50 40,64 Z" fill="{R["grass_dark"]}" '
+                 f'stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>')
+        o.append(f'<path d="M27,52 C29,46 35,46 37,52" stroke="{R["grass_light"]}" stroke-width="2" fill="none" stroke-linecap="round"/>')
+        o.append(f'<path d="M25,48 C16,44 12,36 14,30 C20,34 24,40 26,46 Z" fill="{R["grass"]}" '
+                 f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
+        o.append(f'<path d="M39,46 C46,40 52,38 54,42 C50,46 44,48 39,50 Z" fill="{R["grass"]}" '
+                 f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
     elif kind == "lantern":
         o.append(f'<rect x="29" y="20" width="6" height="44" fill="{P.WOOD}" stroke="{INK}" stroke-width="2"/>')
         o.append(f'<path d="M16,12 L48,12 L44,6 L20,6 Z" fill="{P.WOOD_DARK}" stroke="{INK}" stroke-width="2"/>')
@@ -148,9 +154,17 @@ def deco(kind):
         o.append(f'<path d="M10,14 L50,14 L58,24 L50,34 L10,34 Z" fill="{P.WOOD}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
         o.append(f'<path d="M18,24 L44,24 M38,19 L44,24 L38,29" stroke="{P.PARCHMENT}" stroke-width="3" fill="none" stroke-linecap="round"/>')
     elif kind == "stakes":
-        for x, h in ((14, 40), (28, 48), (42, 36)):
-            o.append(f'<path d="M{x - 5},64 L{x - 5},{64 - h + 8} L{x},{64 - h} L{x + 5},{64 - h + 8} L{x + 5},64 Z" '
-                     f'fill="{R["bamboo"]}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>')
+        # Cut bamboo stumps: low, green, flat-topped with their hollow showing and a leaf sprig,
+        # so they read as scenery at a glance (the grove's hazards are steel with red tips).
+        for x, h, w in ((15, 18, 9), (31, 26, 10), (46, 14, 8)):
+            top = 64 - h
+            o.append(f'<rect x="{x - w}" y="{top}" width="{2 * w}" height="{h}" fill="{R["grass_dark"]}" '
+                     f'stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>')
+            o.append(f'<line x1="{x - w}" y1="{top + h // 2 + 2}" x2="{x + w}" y2="{top + h // 2 + 2}" stroke="{INK}" stroke-width="1.8"/>')
+            o.append(f'<ellipse cx="{x}" cy="{top}" rx="{w}" ry="3.5" fill="{R["grass_light"]}" stroke="{INK}" stroke-width="2"/>')
+            o.append(f'<ellipse cx="{x}" cy="{top}" rx="{w - 4}" ry="1.6" fill="#4a3a22"/>')
+        o.append(f'<path d="M31,46 C38,40 46,40 50,44 C44,47 38,48 31,48 Z" fill="{R["grass"]}" '
+                 f'stroke="{INK}" stroke-width="1.8" stroke-linejoin="round"/>')
     elif kind == "flowers":
         for x, y, c in ((16, 48, "#ff8aa8"), (32, 40, "#fff0a0"), (48, 50, "#ff8aa8")):
             o.append(f'<line x1="{x}" y1="{y}" x2="{x}" y2="64" stroke="{R["grass_dark"]}" stroke-width="2.5"/>')
