@@ -34,11 +34,12 @@ VERBOSE = os.environ.get("VERBOSE")
 
 # The arena (tools/levels/bossfly.py).
 GROUND = 0.635                      # his middle, standing on the floor
-ROOM = (-16.8, 11.8)                # his middle keeps between these (the walls' faces are at -18 and 13)
-LOGS = ((-12.0, -9.0), (2.0, 5.0))  # the logs (tops at 4): he bumps his head under them
+ROOM = (-17.4, 12.4)                # his middle keeps between these (the walls' faces are at -18 and 13)
+LOGS = ((-12.0, -8.0), (2.0, 6.0))  # the logs (tops at 4): he bumps his head under them
 HOME = -3.5                         # open floor, far enough from both high corners to outrun a dive
 HALF = 0.32                         # half his width
 RUN = 7.0                           # his running speed, units per second
+MARGIN = 0.35                       # kept from a burning spot (a step of 2 frames is 0.23)
 # The beast (its prefab, src/game/bosses/).
 BODY_R, BODY_DROP = 1.8, 0.15       # its body's circle at its full size
 CRASH = 3.0                         # the crash's blast radius
@@ -63,6 +64,7 @@ class Fight(truc4_run.Run):
         self.facing = 1
         self.fires = []       # (lo, hi, until): where his middle must not go while a fireball burns or a hand stands
         self.taken = set()    # the screenshots taken
+        self.rows = (0, 0.0)  # a rock wall in flight: the way its rows fly, and until when
 
     def say(self, text):
         """What he answers, as a comment in the script (and on the terminal with VERBOSE)."""
@@ -111,6 +113,11 @@ class Fight(truc4_run.Run):
 
     def under_log(self, x):
         return any(a - 0.7 < x < b + 0.7 for a, b in LOGS)
+
+    def over_log(self, a, b):
+        """Does the way from a to b pass over a log?"""
+        lo, hi = min(a, b), max(a, b)
+        return any(l < hi and r > lo for l, r in LOGS)
 
     def blocked(self, a, b):
         """Does the way of his middle from a to b cross a burning fireball?"""
@@ -161,7 +168,7 @@ def walk_to(r, x, tolerance=0.2):
     """Runs until his middle is at x, stopping short of a burning fireball."""
     while abs(x - r.nx) > tolerance:
         d = 1 if x > r.nx else -1
-        if r.blocked(r.nx, r.nx + d * 0.4) or not ROOM[0] < r.nx + d * 0.3 < ROOM[1]:
+        if r.blocked(r.nx, r.nx + d * 0.3) or not ROOM[0] < r.nx + d * 0.3 < ROOM[1]:
             break
         r.go(d)
         r.step()
@@ -249,12 +256,23 @@ def crash(r):
     """It dives at where he stood: away from that spot, beyond the blast."""
     spot = r.nx
     need = CRASH + HALF + 0.6
-    ways = [x for x in (spot - need, spot + need) if r.free(x)]
+    # In the air, not over a log: he would land on it, where a rock wall's second row flies.
+    ways = [x for x in (spot - need, spot + need) if r.free(x) and (r.grounded() or not r.over_log(r.nx, x))]
     if not ways:
         r.say("the dive: nowhere to go")
         return
     x = max(ways, key=lambda e: min(e - ROOM[0], ROOM[1] - e) - (3 if r.under_log(e) else 0))
     r.say(f"the dive at x {spot:.1f}: to x {x:.1f}")
+    way, until = r.rows
+    if r.t < until and (x - r.nx) * way > 0:
+        # A rock wall flies the same way: not alongside its lowest row (he would sink into it
+        # as he comes down); after it, once it is a step ahead.
+        while True:
+            rock = r.obs("find name:BossFlyRock")
+            if not rock.get("found") or rock["position"][1] > 1.0 or (rock["position"][0] - r.nx) * way > 1.5:
+                break
+            r.step()
+            yield
     yield from walk_to(r, x, 0.1)
     while r.pose == "dive":
         r.step()
@@ -285,6 +303,7 @@ def rocks(r):
         r.step()
         yield
     r.say("the double jump over it")
+    r.rows = (way, r.t + 2.6)
     r.jump(True)
     r.step(8)
     yield
@@ -313,7 +332,7 @@ def fireballs(r):
             r.step()
             yield
         x0 = r.nx
-        r.fires.append((x0 - 0.36 - HALF - 0.1, x0 + 1.0 + 0.36 + HALF + 0.1, r.t + FIRE_LIFE))
+        r.fires.append((x0 - 0.36 - HALF - MARGIN, x0 + 1.0 + 0.36 + HALF + MARGIN, r.t + FIRE_LIFE))
         r.say(f"fireball {k} at x {x0:.1f}: a step {'left' if way < 0 else 'right'}")
         r.go(way)
         r.step(frames)
@@ -337,7 +356,7 @@ def hands(r):
             yield
         r.say(f"hand {k}: a step {'right' if way > 0 else 'left'}")
         # The hand stands within half a unit of where he was, until 1.5 s after its crack opened.
-        r.fires.append((r.nx - 0.5 - 0.55 - HALF - 0.1, r.nx + 0.5 + 0.55 + HALF + 0.1, r.t + 1.6))
+        r.fires.append((r.nx - 0.5 - 0.55 - HALF - MARGIN, r.nx + 0.5 + 0.55 + HALF + MARGIN, r.t + 1.6))
         r.go(way)
         r.step(15)
         yield
