@@ -21,7 +21,7 @@ Run it again after a change to the arena, the beast or the ninja:
 
 The script takes its own screenshots (the claw, the crash, a rock wall, the fireballs, the hands,
 the beast's fall and the finish board) into the folder it runs from. VERBOSE=1 prints what it
-answers, as it goes.
+answers, as it goes; TRACE=FROM,TO every look between those game times.
 """
 import os
 import sys
@@ -31,6 +31,7 @@ import truc4_run  # noqa: E402  (its console player and recorder)
 
 OUT = os.path.join(truc4_run.ROOT, "tests", "levels", "BossFly.txt")
 VERBOSE = os.environ.get("VERBOSE")
+TRACE = [float(v) for v in os.environ["TRACE"].split(",")] if os.environ.get("TRACE") else None  # from,to: every look
 
 # The arena (tools/levels/bossfly.py).
 GROUND = 0.635                      # his middle, standing on the floor
@@ -54,6 +55,15 @@ def claw_box(bx, faces_left):
 
 
 class Fight(truc4_run.Run):
+    """The fight as the recorder sees it; a boss's player sets whom it watches."""
+
+    BOSS = "Beast"                       # the boss's object
+    ANIM = "/Objects/Beast/Anim"         # its art, whose sprite tells its pose
+    HP = "BossScript.hp"
+    PREFIX = "bossfly_"                  # its sprites' names
+    ROOM = ROOM
+    LOGS = LOGS
+
     def __init__(self):
         super().__init__()
         self.t = 0.0
@@ -77,15 +87,18 @@ class Fight(truc4_run.Run):
 
     def look(self):
         self.t = self.g.c("frames 0")["time"]
-        b = self.obs("find name:Beast")["position"]
+        b = self.obs(f"find name:{self.BOSS}")["position"]
         self.bx, self.by = b[0], b[1]
-        pose = self.obs("get /Objects/Beast/Anim SpriteRenderer.sprite")["value"]
-        self.pose = pose.replace("bossfly_", "").rsplit("_", 1)[0]
+        pose = self.obs(f"get {self.ANIM} SpriteRenderer.sprite")["value"]
+        self.pose = pose.replace(self.PREFIX, "").rsplit("_", 1)[0]
         n = self.obs("find tag:Player")["position"]
         self.nx, self.ny = n[0], n[1]
-        self.hp = self.val("name:Beast", "BossScript.hp")
+        self.hp = self.val(f"name:{self.BOSS}", self.HP)
         self.facing = 1 if self.val("tag:Player", "NinjaMovementScript.PlayerLooksRight") else -1
         self.fires = [f for f in self.fires if f[2] > self.t]
+        if TRACE and TRACE[0] <= self.t <= TRACE[1]:
+            print(f"     {self.t:6.2f} {self.BOSS} ({self.bx:6.2f}, {self.by:5.2f}) {self.pose:8s} ninja ({self.nx:6.2f}, {self.ny:5.2f})",
+                  file=sys.stderr)
         if self.val("tag:Player", "NinjaMovementScript.isDieing"):
             raise RuntimeError(f"the ninja died at {self.t:.2f}: beast ({self.bx:.1f}, {self.by:.1f}) {self.pose}, "
                                f"ninja ({self.nx:.1f}, {self.ny:.1f})")
@@ -99,7 +112,7 @@ class Fight(truc4_run.Run):
 
     def faces_left(self):
         """The beast's facing (its art looks left at a positive x scale)."""
-        return self.val("name:Beast", "Transform.localScale")[0] > 0
+        return self.val(f"name:{self.BOSS}", "Transform.localScale")[0] > 0
 
     def dash_ready(self):
         return not self.val("tag:MainEventLog", "MainEventsLog.isDashFill")
@@ -112,12 +125,12 @@ class Fight(truc4_run.Run):
     # ---- places ----
 
     def under_log(self, x):
-        return any(a - 0.7 < x < b + 0.7 for a, b in LOGS)
+        return any(a - 0.7 < x < b + 0.7 for a, b in self.LOGS)
 
     def over_log(self, a, b):
         """Does the way from a to b pass over a log?"""
         lo, hi = min(a, b), max(a, b)
-        return any(l < hi and r > lo for l, r in LOGS)
+        return any(l < hi and r > lo for l, r in self.LOGS)
 
     def blocked(self, a, b):
         """Does the way of his middle from a to b cross a burning fireball?"""
@@ -125,16 +138,16 @@ class Fight(truc4_run.Run):
         return any(f[0] < hi and f[1] > lo for f in self.fires)
 
     def free(self, x):
-        return ROOM[0] < x < ROOM[1] and not self.blocked(self.nx, x)
+        return self.ROOM[0] < x < self.ROOM[1] and not self.blocked(self.nx, x)
 
     def clear_dash(self, d, high):
         """Is there room for a dash (8 units) that way: inside the walls, and, at a jump's height,
         clear of the logs?"""
         end = self.nx + 8.3 * d
-        if not ROOM[0] + 0.5 < end < ROOM[1] - 0.5:
+        if not self.ROOM[0] + 0.5 < end < self.ROOM[1] - 0.5:
             return False
         lo, hi = min(self.nx, end), max(self.nx, end)
-        return not (high and any(a - 0.8 < hi and b + 0.8 > lo for a, b in LOGS))
+        return not (high and any(a - 0.8 < hi and b + 0.8 > lo for a, b in self.LOGS))
 
     # ---- controls ----
 
@@ -168,7 +181,7 @@ def walk_to(r, x, tolerance=0.2):
     """Runs until his middle is at x, stopping short of a burning fireball."""
     while abs(x - r.nx) > tolerance:
         d = 1 if x > r.nx else -1
-        if r.blocked(r.nx, r.nx + d * 0.3) or not ROOM[0] < r.nx + d * 0.3 < ROOM[1]:
+        if r.blocked(r.nx, r.nx + d * 0.3) or not r.ROOM[0] < r.nx + d * 0.3 < r.ROOM[1]:
             break
         r.go(d)
         r.step()
