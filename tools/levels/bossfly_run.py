@@ -418,26 +418,37 @@ def play(r):
     r.look()
     r.note("The fight.")
     fight(r)
-    r.say("the beast falls")
-    r.note("The beast falls; the level's finish: the fade after 3 s and the board a second later.")
+    finish(r, "The beast falls", "bossfly_07_death", "Nui1")
+
+
+def finish(r, falls, shot, unlocked):
+    """The boss's fall, its screenshot, the level's finish board; the key the finish unlocks."""
+    r.say(falls.lower())
+    r.note(f"{falls}; the level's finish: the fade after 3 s and the board a second later.")
     r.cmd("wait 1.2")
-    r.cmd("screenshot bossfly_07_death.png")
+    r.cmd(f"screenshot {shot}.png")
     while not r.obs("find name:FinishCavas")["active"]:
         r.cmd("wait 0.5")
     r.cmd("wait 1.0")
     life = r.val("tag:MainEventLog", "MainEventsLog.Life")
-    r.obs("pref get Nui1")
-    assert life >= 1 and r.g.c("pref get Nui1")["value"] == 1, life
+    r.obs(f"pref get {unlocked}")
+    assert life >= 1 and r.g.c(f"pref get {unlocked}")["value"] == 1, life
     print("finished with", life, "lives at", round(r.g.c("frames 0")["time"], 1), "s")
 
 
-if __name__ == "__main__":
-    # The game runs in a scratch folder: the script's screenshots land there.
-    truc4_run.ROOT = os.environ.get("SHOTS") or __import__("tempfile").mkdtemp(prefix="bossfly_")
-    run = Fight()
+def record(fight, play, out, prefix):
+    """Plays in a scratch folder (the script's screenshots land there, or in SHOTS) and writes the
+    script to out."""
+    truc4_run.BIN = os.path.abspath(truc4_run.BIN)  # the game starts in that folder
+    truc4_run.ROOT = os.environ.get("SHOTS") or __import__("tempfile").mkdtemp(prefix=prefix)
+    run = fight()
     try:
         play(run)
     finally:
         run.g.close()
-    with open(OUT, "w") as f:
+    with open(out, "w") as f:
         f.write(run.script())
+
+
+if __name__ == "__main__":
+    record(Fight, play, OUT, "bossfly_")

@@ -20,7 +20,6 @@ Run it again after a change to the arena, the wolf or the ninja:
 The script takes its own screenshots (the slam, the charge, the dive's mark, the wolf's fall) into
 the folder it runs from. VERBOSE=1 prints what it answers, as it goes.
 """
-import json
 import os
 import sys
 
@@ -46,32 +45,6 @@ DIVE_SHORT = 5.0             # the dive lands this far short of the mark
 DJUMP_LEAD = 0.5             # a double jump is above the running collider from this long on
 
 
-class LoggingGame(truc4_run.Game):
-    """The console game, keeping the game's log lines (printed between replies with events on)."""
-
-    def __init__(self, seed=1):
-        super().__init__(seed)
-        self.logs = []
-
-    def c(self, line):
-        self.p.stdin.write(line + "\n")
-        self.p.stdin.flush()
-        while True:
-            out = self.p.stdout.readline()
-            if not out:
-                raise RuntimeError("the game stopped after: " + line)
-            try:
-                reply = json.loads(out)
-            except ValueError:
-                continue
-            if reply.get("event") == "log":
-                self.logs.append(reply.get("text", ""))
-            if "cmd" in reply:
-                if not reply.get("ok"):
-                    raise RuntimeError(f"{line}: {reply}")
-                return reply
-
-
 class WolfFight(bossfly_run.Fight):
     BOSS = "Wolf"
     ANIM = "/Objects/Wolf/Anim"
@@ -81,7 +54,6 @@ class WolfFight(bossfly_run.Fight):
     LOGS = ()
 
     def __init__(self):
-        truc4_run.Game = LoggingGame  # the recorder's game, with the log kept
         self.last_pose, self.crouch_seen = "", -1.0
         super().__init__()
 
@@ -330,26 +302,8 @@ def play(r):
         r.step(6)
     r.note("The fight.")
     fight(r)
-    r.say("the wolf falls")
-    r.note("The wolf falls; the level's finish: the fade after 3 s and the board a second later.")
-    r.cmd("wait 1.2")
-    r.cmd("screenshot bosswolf_05_death.png")
-    while not r.obs("find name:FinishCavas")["active"]:
-        r.cmd("wait 0.5")
-    r.cmd("wait 1.0")
-    life = r.val("tag:MainEventLog", "MainEventsLog.Life")
-    r.obs("pref get Rung1")
-    assert life >= 1 and r.g.c("pref get Rung1")["value"] == 1, life
-    print("finished with", life, "lives at", round(r.g.c("frames 0")["time"], 1), "s")
+    bossfly_run.finish(r, "The wolf falls", "bosswolf_05_death", "Rung1")
 
 
 if __name__ == "__main__":
-    # The game runs in a scratch folder: the script's screenshots land there.
-    truc4_run.ROOT = os.environ.get("SHOTS") or __import__("tempfile").mkdtemp(prefix="bosswolf_")
-    run = WolfFight()
-    try:
-        play(run)
-    finally:
-        run.g.close()
-    with open(OUT, "w") as f:
-        f.write(run.script())
+    bossfly_run.record(WolfFight, play, OUT, "bosswolf_")
