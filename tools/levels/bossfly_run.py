@@ -379,18 +379,15 @@ def hands(r):
             r.shot("bossfly_06_hands")
 
 
-def fight(r):
-    episode = None  # (pose, when it showed)
+def drive(r, attack, idle):
+    """Plays until the boss falls: a new attack (`attack` gives its answer when one begins) takes
+    over from whatever he was doing; between attacks, `idle`. Each answer plays a step a turn."""
     act = None
     while r.hp > 0 and r.pose != "die":
-        if r.pose != (episode[0] if episode else None):
-            episode = (r.pose, r.t)
-            answer = {"claw": claw, "dive": crash, "summon": hands}.get(r.pose)
-            if r.pose == "shoot":
-                answer = rocks if r.by < 5.0 else fireballs
-            if answer:
-                r.let_go()
-                act = answer(r)
+        answer = attack(r)
+        if answer:
+            r.let_go()
+            act = answer
         if act is None:
             act = idle(r)
         try:
@@ -398,6 +395,22 @@ def fight(r):
         except StopIteration:
             act = None
     r.let_go()
+
+
+def fight(r):
+    """Each attack begins with its pose."""
+    episode = [None]
+
+    def attack(r):
+        if r.pose == episode[0]:
+            return None
+        episode[0] = r.pose
+        if r.pose == "shoot":
+            return rocks(r) if r.by < 5.0 else fireballs(r)
+        answer = {"claw": claw, "dive": crash, "summon": hands}.get(r.pose)
+        return answer(r) if answer else None
+
+    drive(r, attack, idle)
 
 
 def play(r):

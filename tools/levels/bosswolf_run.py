@@ -258,23 +258,17 @@ def idle(r):
 def fight(r):
     """Each action of the wolf begins at its hub, which logs it: "BossState: Idle" (the slam),
     "Run" (the charge) or "Jump" (the leap)."""
-    act = None
-    seen = 0
-    while r.hp > 0 and r.pose != "die":
-        picks = [l for l in r.g.logs if l.startswith("BossState: ")]
-        if len(picks) > seen:
-            seen = len(picks)
-            answer = {"Idle": slam, "Run": charge, "Jump": leap}.get(picks[-1].split(": ", 1)[1])
-            if answer:
-                r.let_go()
-                act = answer(r)
-        if act is None:
-            act = idle(r)
-        try:
-            next(act)
-        except StopIteration:
-            act = None
-    r.let_go()
+    seen = [0]
+
+    def attack(r):
+        picks = [line for line in r.g.logs if line.startswith("BossState: ")]
+        if len(picks) == seen[0]:
+            return None
+        seen[0] = len(picks)
+        answer = {"Idle": slam, "Run": charge, "Jump": leap}.get(picks[-1].split(": ", 1)[1])
+        return answer(r) if answer else None
+
+    bossfly_run.drive(r, attack, idle)
 
 
 def play(r):
