@@ -12,6 +12,7 @@ import math
 import random
 
 import palette as P
+import terrain
 
 R = P.REGIONS["rung"]
 T = 64
@@ -189,51 +190,13 @@ def deco(kind):
 
 
 def tile(name):
-    seed = TILES.index(name) + 1
-    if name.startswith("ground_top"):
-        l = name.endswith("left") or name.endswith("single")
-        r = name.endswith("right") or name.endswith("single")
-        return loam(seed, left=l, right=r, top=True) + moss(seed, left=l, right=r)
-    if name.startswith("fill"):
-        l = name.endswith("left") or name.endswith("single")
-        r = name.endswith("right") or name.endswith("single")
-        return loam(seed, left=l, right=r)
-    if name.startswith("bottom"):
-        l = name.endswith("left") or name.endswith("single")
-        r = name.endswith("right") or name.endswith("single")
-        return loam(seed, left=l, right=r, bottom=True)
-    if name.startswith("platform"):
-        return log_platform(name.split("_")[1])
-    if name.startswith("inner_top"):
-        o = loam(seed)
-        if name.endswith("left"):
-            o.append(f'<path d="M0,0 L12,0 Q10,10 0,15 Z" fill="{R["grass"]}" stroke="{INK}" stroke-width="2"/>')
-        else:
-            o.append(f'<path d="M64,0 L52,0 Q54,10 64,15 Z" fill="{R["grass"]}" stroke="{INK}" stroke-width="2"/>')
-        return o
-    if name.startswith("inner_bottom"):
-        o = loam(seed)
-        if name.endswith("left"):
-            o.append(f'<path d="M0,64 L10,64 Q8,56 0,54 Z" fill="{R["soil_dark"]}"/>')
-        else:
-            o.append(f'<path d="M64,64 L54,64 Q56,56 64,54 Z" fill="{R["soil_dark"]}"/>')
-        return o
-    return deco(name.split("_", 1)[1])
+    return terrain.tile_in_layout(name, TILES.index(name) + 1, loam, moss, log_platform, deco, R, lip=15)
 
 
 # --- parallax layers ---------------------------------------------------------------------------
 
-BW, BH = 2000, 800
-
-
-def wrapped(x, width, draw):
-    """Draw a shape at x and again one period away when it crosses an edge."""
-    out = [draw(x)]
-    if x - width < 0:
-        out.append(draw(x + BW))
-    if x + width > BW:
-        out.append(draw(x - BW))
-    return "".join(out)
+BW, BH = terrain.BW, terrain.BH  # the grove's layer size, and its way of wrapping a shape
+wrapped = terrain.wrapped
 
 
 def layer_far():
