@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
 import bosses  # noqa: E402
+import challenge  # noqa: E402
 import enemies  # noqa: E402
 import forest  # noqa: E402
 import heroes  # noqa: E402
@@ -25,7 +26,7 @@ import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, bosses, items, hud, particles, terrain, forest, lobby, story, traps]
+MODULES = [heroes, enemies, bosses, items, hud, particles, terrain, forest, lobby, story, traps, challenge]
 
 
 def main():

@@ -79,8 +79,10 @@ def soldier(lv, cls, name, x, ground, inner, outer):
 
 
 def kill_zone(lv, name, x0, x1):
-    """A kill strip filling the bottom row of a pit whose open cells are x0..x1."""
-    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, 0.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1))])
+    """A kill strip under a pit whose open cells are x0..x1: its top lies 3 units below the map
+    (and the view), so a fall into the pit is seen for half a second before it kills; it reaches
+    4 units under the ground on each side, which a body falling at a run passes under."""
+    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, -3.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1 + 8))])
 
 
 def truc3():

@@ -12,7 +12,7 @@ dash counts, so the level is a row of rooms, each with one answer:
                disguised ninja walks through him (soldiers and the disguise do not collide)
   platform     a wide pit crossed on a moving bamboo platform; a scroll high above its path is
                taken with a double jump from the platform (scroll 1)
-  dash pit     a short pit with a scroll hanging low in it: a jump clears the pit and passes over
+  dash pit     a short pit with a scroll hanging over its mouth: a jump clears the pit and passes over
                the scroll, a dash off the edge holds its height, takes it and reaches the low
                landing on the far side (scroll 2); the dash gauge has refilled since guard 1
   checkpoint 2 with the health and shield pickups
@@ -63,9 +63,11 @@ class TrucLevel(Level):
         return self.add(name, cls, (x, y), p)
 
     def kill_zone(self, x0, x1):
-        """A kill zone filling the pit between x0 and x1 (the columns that are open), below the ground."""
+        """A kill zone under the pit between x0 and x1 (the columns that are open): its top lies 3
+        units below the map (and the view), so the fall is seen before it kills; it reaches 4
+        units under the ground on each side, which a body falling at a run passes under."""
         width = x1 - x0 + 1
-        self.add(f"KillZone{x0}", "KillZone", (x0 + width / 2, 0.5), [s("BoxCollider2D.size", f"{width + 2}, 1")])
+        self.add(f"KillZone{x0}", "KillZone", (x0 + width / 2, -3.5), [s("BoxCollider2D.size", f"{width + 8}, 1")])
 
 
 def build():
@@ -116,14 +118,15 @@ def build():
     lv.pickup("Scroll", 72, GROUND + 4.2, "Scroll1")
     lv.pickup("Diamond", 63, GROUND + 1.5)
 
-    # ---- dash pit: scroll 1 hangs low in a short pit ----
-    # A jump clears the pit high above the scroll. A dash off the edge sinks a little and then
-    # holds its height, so the far bank is a low landing (top at 1) the dash flies over.
+    # ---- dash pit: scroll 1 hangs over a short pit ----
+    # A jump clears the pit high above the scroll. A dash off the edge holds its height through
+    # the scroll (at the ninja's middle over the rim), so the far bank is a low landing (top at 1)
+    # the dash flies over.
     lv.clear(86, 90, 0, 1)
     lv.clear(91, 93, 1, 1)
     lv.kill_zone(86, 90)
     lv.deco[(84, GROUND)] = STAKES
-    lv.pickup("Scroll", 88.5, GROUND, "Scroll2")
+    lv.pickup("Scroll", 88.5, GROUND + 0.6, "Scroll2")
 
     # ---- checkpoint 2 with the health and shield pickups ----
     lv.add("Checkpoint2", "Checkpoint", (96, GROUND))

@@ -49,10 +49,12 @@ class TrucLevel(tl.Level):
         self.write(props)
 
     def pit(self, x0, x1, name):
-        """A pit through the ground from x0 to x1 (tiles, inclusive) with its kill zone."""
+        """A pit through the ground from x0 to x1 (tiles, inclusive) with its kill zone: the zone's
+        top lies 3 units below the map (and the view), so the fall is seen before it kills, and it
+        reaches 4 units under the ground on each side, which a body falling at a run passes under."""
         self.clear(x0, x1, 0, FLOOR - 1)
         width = x1 - x0 + 1
-        self.add(name, "KillZone", (x0 + width / 2, 0.5), [s("BoxCollider2D.size", f"{width}, 1")])
+        self.add(name, "KillZone", (x0 + width / 2, -3.5), [s("BoxCollider2D.size", f"{width + 8}, 1")])
 
     def soldier(self, name, prefab, x, inner, outer, y=FLOOR, props=()):
         """A soldier standing at x with his four markers: he patrols between the inner ones and

@@ -188,7 +188,7 @@ AnimatorStateInfo Animator::InfoFor(int state) const {
     info.name = s.name;
     info.length = controller_->StateLength(s);
     info.normalizedTime = state == state_ ? time_ / info.length : 0.0f;
-    info.speed = s.speed;
+    info.speed = s.speedParameter >= 0 ? s.speed * params_[static_cast<std::size_t>(s.speedParameter)].f : s.speed;
     info.loop = clip && clip->loop;
     return info;
 }
@@ -393,7 +393,8 @@ void Animator::Tick(float dt) {
         const AnimationClip* clip = controller_->ClipOf(s);
         const float len = controller_->StateLength(s);
         const float t0 = time_;
-        time_ += dt * speed * s.speed;
+        const float multiplier = s.speedParameter >= 0 ? params_[static_cast<std::size_t>(s.speedParameter)].f : 1.0f;
+        time_ += dt * speed * s.speed * multiplier;
         const float t1 = time_;
         ApplyPose();
         const bool go = !clip || FireEvents(*clip, t0, t1);

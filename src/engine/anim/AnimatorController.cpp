@@ -338,6 +338,13 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, std
                     if (s.clip < 0) Fail("unknown clip '" + clip + "'");
                 }
                 s.speed = Number(sj, "speed", 1.0f);
+                const std::string multiplier = String(sj, "speedParameter", false);
+                if (!multiplier.empty()) {
+                    s.speedParameter = c->FindParameter(multiplier);
+                    if (s.speedParameter < 0) Fail("unknown speed parameter '" + multiplier + "'");
+                    if (c->parameters[static_cast<std::size_t>(s.speedParameter)].type != AnimatorParameterType::Float)
+                        Fail("speed parameter '" + multiplier + "' is not a float");
+                }
                 if (sj.contains("behaviours")) {
                     const char* const kList = "\"behaviours\" must be a list of class names or {\"class\", \"fields\"} objects";
                     if (!sj["behaviours"].is_array()) Fail(kList);

@@ -46,6 +46,9 @@ struct AnimatorState {
     std::string name;
     int clip = -1;  // -1: no clip (a state for behaviours only; it counts 1 s a loop)
     float speed = 1.0f;
+    // A float parameter that multiplies the state's speed (-1: none). A negative value plays the
+    // clip backwards (a walk played in reverse while stepping back); its events do not fire then.
+    int speedParameter = -1;
     std::vector<std::string> behaviours;  // class names (StateBehaviours)
     // The designer values of each behaviour (parallel to behaviours; null: none given).
     std::vector<std::shared_ptr<const nlohmann::json>> behaviourFields;

@@ -64,11 +64,19 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const auto& kids = transform_->children();
     if (kids.empty()) return;
     // Callbacks below may re-parent or deactivate; walk a snapshot and check each child again.
-    std::vector<Ref<GameObject>> snapshot;
-    snapshot.reserve(kids.size());
-    for (Transform* k : kids) snapshot.emplace_back(&k->gameObject());
-    for (const auto& r : snapshot) {
-        GameObject* child = r.get();
+    // A few children fit on the stack, so showing and hiding a pooled effect allocates nothing.
+    constexpr std::size_t kInlineChildren = 16;
+    Ref<GameObject> inlineSnapshot[kInlineChildren];
+    std::vector<Ref<GameObject>> heapSnapshot;
+    const std::size_t n = kids.size();
+    Ref<GameObject>* snapshot = inlineSnapshot;
+    if (n > kInlineChildren) {
+        heapSnapshot.resize(n);
+        snapshot = heapSnapshot.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) snapshot[i] = &kids[i]->gameObject();
+    for (std::size_t i = 0; i < n; ++i) {
+        GameObject* child = snapshot[i].get();
         if (child && child->transform_->parent() == transform_) child->UpdateActiveInHierarchy(activeInHierarchy_);
     }
 }

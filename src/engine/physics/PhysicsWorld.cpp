@@ -52,6 +52,7 @@ std::string Describe(const Collider2D& c) { return c.GetType().name() + " on '" 
 PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<b2World>(B2(current_.gravity));
     world_->SetContactFilter(this);
+    world_->SetContactListener(this);
     layerNames_[0] = "Default";
     layerNames_[1] = "TransparentFX";
     layerNames_[2] = "Ignore Raycast";
@@ -75,6 +76,7 @@ PhysicsWorld::~PhysicsWorld() {
             r.rb->world_ = nullptr;
         }
     world_->SetContactFilter(nullptr);
+    world_->SetContactListener(nullptr);
     world_.reset();
 }
 
@@ -657,6 +659,7 @@ void PhysicsWorld::FixedStep() {
     SweepDestroyed();
     SyncBeforeStep(dt);
     world_->Step(dt, std::max(current_.velocityIterations, 1), std::max(current_.positionIterations, 1));
+    contactForces_.Clear();
     FinishStep(dt);
     CollectPairs();
     inStep_ = false;
@@ -988,8 +991,40 @@ void PhysicsWorld::DeliverEnterOrStay(PairEvent e, Phase phase) {
         Collider2D* other = side == 0 ? p.hi.get() : p.lo.get();
         if (!Live(own) || !Live(other)) continue;
         (side == 0 ? p.toldLo : p.toldHi) = true;
+        const int telling = telling_;
+        telling_ = p.trigger ? -1 : e.slot;
         Tell(*own, *other, p, side == 0, phase);
+        telling_ = telling;
     }
+}
+
+bool PhysicsWorld::DeferContactForce(const Rigidbody2D& rb, Vec2 force, Vec2 point, bool atCenter) {
+    if (telling_ < 0 || rb.slot_ < 0) return false;
+    const PairState& p = pairs_[static_cast<std::size_t>(telling_)];
+    const Collider2D* lo = p.lo.get();
+    const Collider2D* hi = p.hi.get();
+    if (!(lo && HostOf(*lo) == &rb) && !(hi && HostOf(*hi) == &rb)) return false;  // not this contact's body
+    b2Body* body = bodies_[static_cast<std::size_t>(rb.slot_)].body;
+    if (!body) return false;
+    // A force wakes its body, as any other force does, kept or not: a ninja pressing on the
+    // ground stays awake, so whatever appears on him (a trigger, a flame) is met at once.
+    body->SetAwake(true);
+    contactForces_.Add(body, p.keyLo, p.keyHi, B2(force), B2(point), atCenter);
+    return true;
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    // Called by Box2D for every touching solid contact as a step begins (and again in its
+    // time-of-impact pass, after the velocities are done: a force applied then is cleared with
+    // the step's forces and has no effect).
+    if (contactForces_.empty()) return;
+    const int a = RecordOf(contact->GetFixtureA());
+    const int b = RecordOf(contact->GetFixtureB());
+    if (a < 0 || b < 0) return;
+    const std::uint64_t sa = colliders_[static_cast<std::size_t>(a)].collider->serial_;
+    const std::uint64_t sb = colliders_[static_cast<std::size_t>(b)].collider->serial_;
+    contactForces_.ApplyFor(std::min(sa, sb), std::max(sa, sb), contact->GetFixtureA()->GetBody(),
+                            contact->GetFixtureB()->GetBody());
 }
 
 void PhysicsWorld::DeliverExit(PairEvent e) {

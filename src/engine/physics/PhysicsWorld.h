@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactForceQueue.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -43,7 +44,7 @@ struct PhysicsSettings {
     }
 };
 
-class PhysicsWorld final : public EngineSystem, private b2ContactFilter {
+class PhysicsWorld final : public EngineSystem, private b2ContactFilter, private b2ContactListener {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -74,6 +75,10 @@ public:
     void SetMoveTarget(Rigidbody2D& rb, Vec2 target);
     void SetMoveRotation(Rigidbody2D& rb, float degrees);
     void Teleport(Rigidbody2D& rb, Vec2 position, float degrees, bool setPosition, bool setRotation);
+    // A force added to rb while a collision enter or stay callback of a pair with rb in it is
+    // told: it is kept for the next step and acts only if the pair still touches then (see
+    // ContactForceQueue.h). False when no such callback runs; the caller applies it at once.
+    bool DeferContactForce(const Rigidbody2D& rb, Vec2 force, Vec2 point, bool atCenter);
 
     // Colliders.
     void ColliderEnter(Collider2D& c);
@@ -163,6 +168,7 @@ private:
     struct OverlapWalk;
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     bool Building() const;
     void ApplySettings(bool matrixChanged);
@@ -229,6 +235,8 @@ private:
 
     bool inStep_ = false;
     bool dispatching_ = false;
+    int telling_ = -1;  // the solid pair whose enter or stay callbacks run, or -1
+    ContactForceQueue contactForces_;
     int holdDrain_ = 0;
 
     detail::ShapeList shapes_;

@@ -74,6 +74,9 @@ ln::Routine NinjaMovementScript::DashRoutine() {
     if (ln::ParticleSystem* p = JumpParticles_floor.get()) p->Emit(20);
     co_await ln::WaitForSeconds(kDashTime);
     if (ln::Rigidbody2D* body = body_.get()) body->SetVelocityX(0.0f);
+    // The dash ends at a standstill: a direction still held is a run that starts anew on the next
+    // tick, at maxVelocity at once, rather than a crawl back up to speed on the running force.
+    stoping = true;
     dashing = false;
     if (MainEventsLog* log = MainEventsLog_script.get()) log->playerDashOk(dashOk);
     SetAnimBool("Dashing", false);

@@ -511,13 +511,18 @@ void NinjaMovementScript::FixContactLate(const ln::Collision2D& collision) {
 void NinjaMovementScript::OnCollisionExit2D(const ln::Collision2D& collision) {
     OnCollisionStayCounter = 0;
     const ln::GameObject* o = collision.gameObject();
-    if (RemoveOne(GroundedToObjectsList, o) && GroundedToObjectsList.empty()) {
+    // A kill empties both lists and leaves the flags set (NinjaKilledEnemy); the next contact that
+    // ends is then the last one the record knows of, or the flag would outlive the ground it
+    // stood for (gravity stays off while grounded: he would hang in the air).
+    const bool groundCleared = IsGrounded && GroundedToObjectsList.empty();
+    const bool wallCleared = WallTouch && WalledToObjectsList.empty();
+    if ((RemoveOne(GroundedToObjectsList, o) && GroundedToObjectsList.empty()) || groundCleared) {
         DJ_available = true;
         IsGrounded = false;
         Unparent();
         FixStateTimer = 0;
     }
-    if (RemoveOne(WalledToObjectsList, o) && WalledToObjectsList.empty()) {
+    if ((RemoveOne(WalledToObjectsList, o) && WalledToObjectsList.empty()) || wallCleared) {
         // Sliding off a wall leaves a moment to jump off it still; a wall jump does not.
         if (!NoNeedForSafeJump_bool) walljump_count = kLateWallJumpWindow;
         NoNeedForSafeJump_bool = false;
