@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/enemies/SoldierFields.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void LinhNemBom::Update() {
     if (EnemyDead) return;
     if (!ActivationWindow()) return;
     if (NinjaInWindow() && ln::Time::time() > nemTime + nemDelay) {
-        SetAnimTrigger("Nem");
+        SetAnimTrigger(anim::Nem);
         nemTime = ln::Time::time();
     }
 }
@@ -122,7 +123,7 @@ void LinhNemBom::Hit(ln::Vec2) {
 
 void LinhNemBom::iDied() {
     ReportKill();
-    SetAnimTrigger("Die");
+    SetAnimTrigger(anim::Die);
     DisableOwnColliders();
     if (ln::Transform* blood = maufun.get()) {
         blood->gameObject().SetActive(true);

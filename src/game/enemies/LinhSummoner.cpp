@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/enemies/LinhCauGai.h"
+#include "game/core/AnimatorParams.h"
 #include "game/enemies/SoldierFields.h"
 
 namespace game {
@@ -51,7 +52,7 @@ void LinhSummoner::FixedUpdate() {
 void LinhSummoner::Attack() {
     speak = false;
     attacking = true;
-    SetAnimTrigger("Attack");
+    SetAnimTrigger(anim::Attack);
     StartRoutine(AttackCoolDown());
 }
 
@@ -81,7 +82,7 @@ void LinhSummoner::MinionDie() { minionCount = std::clamp(minionCount - 1, 0, st
 void LinhSummoner::Hit(ln::Vec2) { HitSurvived(*this, true); }
 
 void LinhSummoner::iDied() {
-    SetAnimTrigger("Die");
+    SetAnimTrigger(anim::Die);
     SetGravityScale(0.0f);
     DisableOwnColliders();
     RemoveCorpseLater();

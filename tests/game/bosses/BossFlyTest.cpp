@@ -22,7 +22,7 @@ using game::BossScript;
 
 class BossFly : public lntest::BossTest {
 protected:
-    BossScript* Setup(ln::Vec3 ninjaAt = {0, 0.65f, 0}, bool dynamic = false, ln::Vec3 at = {7, 1.8f, 0}) {
+    BossScript* Stage(ln::Vec3 ninjaAt = {0, 0.65f, 0}, bool dynamic = false, ln::Vec3 at = {7, 1.8f, 0}) {
         ninja_ = NinjaAt(ninjaAt, dynamic);
         BossScript* b = Beast(at);
         Tick();
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(BossFly, TheIntroFliesToTheStartingPointThenFillsTheBarAndRoars) {
-    BossScript* b = Setup({-9, 0.65f, 0});
+    BossScript* b = Stage({-9, 0.65f, 0});
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(State(*b), "Sleep");
     ASSERT_TRUE(TickUntilState(*b, "Start", 5.0f));
@@ -68,7 +68,7 @@ TEST_F(BossFly, TheIntroFliesToTheStartingPointThenFillsTheBarAndRoars) {
 // The hub's skill pick, driven one arrival at a time: never the same skill twice in a row, every
 // skill in turn, and each with its goal.
 TEST_F(BossFly, ASkillIsNeverPickedTwiceInARowAndEachHasItsGoal) {
-    BossScript* b = Setup();
+    BossScript* b = Stage();
     ASSERT_NE(b, nullptr);
     using S = game::Boss_Main::BossState;
     game::Boss_Main hub;
@@ -128,7 +128,7 @@ TEST_F(BossFly, RockWallsRiseFromTheFloorOnTheBeastsSideAndSweepAcross) {
     };
     for (const Side side : {Side{-15.5f, -16.0f, 1.0f}, Side{15.5f, 11.0f, -1.0f}}) {
         SCOPED_TRACE(side.wallX);
-        BossScript* b = Setup({0, 40, 0});
+        BossScript* b = Stage({0, 40, 0});
         ASSERT_NE(b, nullptr);
         Enter(*b, "ShootRock", {side.beastX, 2.5f});
         std::vector<std::vector<float>> volleys;
@@ -191,7 +191,7 @@ TEST_F(BossFly, RockWallsRiseFromTheFloorOnTheBeastsSideAndSweepAcross) {
 // A fireball comes from 2 above the beast, aimed within a unit of the ninja, flies at its aim and
 // stays there.
 TEST_F(BossFly, FireballsComeFromAboveTheBeastAimedAtTheNinja) {
-    BossScript* b = Setup({-2, 40, 0});
+    BossScript* b = Stage({-2, 40, 0});
     ASSERT_NE(b, nullptr);
     Enter(*b, "ShootFire", {1.0f, 8.0f});
     TickSeconds(0.72f);
@@ -258,7 +258,7 @@ TEST_F(BossFly, ShotsSpareADashingNinjaAndStrikeHimOtherwise) {
 // Three hands a second apart burst from the ground under the ninja (within half a unit of him),
 // each live from 0.55 s and gone at 1.5 s; then the beast goes back to its hub.
 TEST_F(BossFly, HandsBurstUnderTheNinjaASecondApart) {
-    BossScript* b = Setup({3, 40, 0});
+    BossScript* b = Stage({3, 40, 0});
     ASSERT_NE(b, nullptr);
     Enter(*b, "Summon", {15.5f, 2.5f});
     std::vector<std::pair<ln::Ref<game::BossFlyHandSummon>, float>> hands;
@@ -291,7 +291,7 @@ TEST_F(BossFly, HandsBurstUnderTheNinjaASecondApart) {
 }
 
 TEST_F(BossFly, HandsStandWithinHalfAUnitOfTheNinja) {
-    BossScript* b = Setup({3, 40, 0});
+    BossScript* b = Stage({3, 40, 0});
     ASSERT_NE(b, nullptr);
     Enter(*b, "Summon", {15.5f, 2.5f});
     TickSeconds(1.05f);
@@ -304,7 +304,7 @@ TEST_F(BossFly, HandsStandWithinHalfAUnitOfTheNinja) {
 // The claw: the hub closes on a point 2 above the ninja and strikes once he is in reach; while the
 // cool-down (2 s) runs it hovers in reach without striking again.
 TEST_F(BossFly, TheClawStrikesInReachAndHoversWhileItCoolsDown) {
-    BossScript* b = Setup();
+    BossScript* b = Stage();
     ASSERT_NE(b, nullptr);
     ninja_->BVed = true;  // shielded: the strikes come and go, the fight goes on
     Enter(*b, "Main", {8.0f, 6.0f});
@@ -337,7 +337,7 @@ TEST_F(BossFly, TheClawStrikesInReachAndHoversWhileItCoolsDown) {
 // The reach ray finds the ninja right under the beast, whichever way it faces (it hovers there when
 // he stands still as it closes in), and in front of it, but not behind it or out of reach.
 TEST_F(BossFly, ItsReachFindsTheNinjaRightUnderItAndInFront) {
-    BossScript* b = Setup();
+    BossScript* b = Stage();
     ASSERT_NE(b, nullptr);
     b->body()->SetBodyType(ln::RigidbodyType2D::Kinematic);
     struct Case {
@@ -361,7 +361,7 @@ TEST_F(BossFly, ItsReachFindsTheNinjaRightUnderItAndInFront) {
 // 2 above the floor under the ninja; there it sweeps a circle of radius 3 below it (killing him),
 // rights itself to its full size and goes back to its hub.
 TEST_F(BossFly, TheCrashStreaksAtTheNinjaAndSweepsBelowIt) {
-    BossScript* b = Setup({2, 0.7f, 0}, true);
+    BossScript* b = Stage({2, 0.7f, 0}, true);
     ASSERT_NE(b, nullptr);
     TickSeconds(0.2f);
     const float ninjaX = ninja_->transform().position().x;

@@ -20,7 +20,7 @@ using game::BossWolfScript;
 class BossWolf : public lntest::BossTest {
 protected:
     // The wolf at x 10 facing the ninja, who stands at `ninjaX` (kinematic: he stays where he is).
-    BossWolfScript* Setup(float ninjaX = 0.0f, float ninjaY = 0.65f, bool dynamic = false) {
+    BossWolfScript* Stage(float ninjaX = 0.0f, float ninjaY = 0.65f, bool dynamic = false) {
         ninja_ = NinjaAt({ninjaX, ninjaY, 0}, dynamic);
         BossWolfScript* wolf = Wolf();
         Tick();
@@ -42,7 +42,7 @@ protected:
 // leads into its action's state.
 TEST_F(BossWolf, AfterAChargeOrALeapTheHubAlwaysSlams) {
     ln::Log::Capture log;
-    BossWolfScript* wolf = Setup(30.0f, 40.0f);  // far above: nothing reaches him, he is never dying
+    BossWolfScript* wolf = Stage(30.0f, 40.0f);  // far above: nothing reaches him, he is never dying
     ASSERT_NE(wolf, nullptr);
     Anim(*wolf).SetTrigger("PlayIntro");
     std::vector<std::string> entered;
@@ -85,7 +85,7 @@ TEST_F(BossWolf, TheChargeRunsToTheEndItFacesThenClosesOnTheNinjaAndLunges) {
     for (std::uint64_t seed = 1; seed <= 12 && !(straight && roundabout); ++seed) {
         SCOPED_TRACE(seed);
         ln::Random::InitState(seed);  // the wolf's own choices are seeded from it when it starts
-        BossWolfScript* wolf = Setup(0.0f);
+        BossWolfScript* wolf = Stage(0.0f);
         ASSERT_NE(wolf, nullptr);
         const int growls = Plays("boss_wolf_growl");
         Anim(*wolf).Play("RunWindUp");
@@ -145,7 +145,7 @@ TEST_F(BossWolf, TheChargeRunsToTheEndItFacesThenClosesOnTheNinjaAndLunges) {
 }
 
 TEST_F(BossWolf, WhileTheNinjaIsDeadTheChargeRunsOnToTheOtherEnd) {
-    BossWolfScript* wolf = Setup(0.0f);
+    BossWolfScript* wolf = Stage(0.0f);
     ASSERT_NE(wolf, nullptr);
     ninja_->isDieing = true;
     Anim(*wolf).Play("Run");
@@ -164,7 +164,7 @@ TEST_F(BossWolf, WhileTheNinjaIsDeadTheChargeRunsOnToTheOtherEnd) {
 // at 40 units a second; the delay marks the ninja's x with the warning; the dive comes from 16
 // back and lands 5 short of the mark at 2.5, on the side it came from, with its collider live.
 TEST_F(BossWolf, TheLeapAndTheDiveLandFiveShortOfTheMarkedSpot) {
-    BossWolfScript* wolf = Setup(-2.0f);
+    BossWolfScript* wolf = Stage(-2.0f);
     ASSERT_NE(wolf, nullptr);
     Anim(*wolf).Play("Jump");
     Tick();
@@ -209,7 +209,7 @@ TEST_F(BossWolf, TheLeapAndTheDiveLandFiveShortOfTheMarkedSpot) {
 }
 
 TEST_F(BossWolf, TheDiveHoversAtItsLandingWhileACoolDownStillRuns) {
-    BossWolfScript* wolf = Setup(0.0f);
+    BossWolfScript* wolf = Stage(0.0f);
     ASSERT_NE(wolf, nullptr);
     wolf->oldPosXPlayer = 0.0f;
     wolf->rb->SetPosition({10, 18});
@@ -227,7 +227,7 @@ TEST_F(BossWolf, TheDiveHoversAtItsLandingWhileACoolDownStillRuns) {
 // one (waits 0.01, 0.02, 0.03 ... s), the row's collider is live from 0.15 to 1.05 s, and at 2.5 s
 // the row sinks.
 TEST_F(BossWolf, TheSlamRaisesTheRowItFacesAndArmsItBriefly) {
-    BossWolfScript* wolf = Setup(0.0f);
+    BossWolfScript* wolf = Stage(0.0f);
     ASSERT_NE(wolf, nullptr);
     ln::GameObject* holder = wolf->attack_RockFx.get();
     ASSERT_NE(holder, nullptr);
@@ -279,7 +279,7 @@ TEST_F(BossWolf, TheSlamRaisesTheRowItFacesAndArmsItBriefly) {
 // at -1 behind it; once he is reborn the fight goes on.
 TEST_F(BossWolf, TheWolfTauntsTheDeadNinjaInTurnAndFightsOnWhenHeIsReborn) {
     ln::Log::Capture log;
-    BossWolfScript* wolf = Setup(-6.0f, 0.7f, true);
+    BossWolfScript* wolf = Stage(-6.0f, 0.7f, true);
     ASSERT_NE(wolf, nullptr);
     ninja_->isDieing = true;
     Anim(*wolf).Play("Main");
@@ -304,7 +304,7 @@ TEST_F(BossWolf, TheWolfTauntsTheDeadNinjaInTurnAndFightsOnWhenHeIsReborn) {
     // A real death and rebirth: the ninja is impaled, taunted, and back 3 s later; the wolf attacks again.
     ninja_->isDieing = false;
     ninja_->ActiveCheckpoint = {-6, 0.8f, 0};
-    run_->Life = 3;
+    run_->run.Life = 3;
     TickSeconds(0.1f);
     ninja_->NinjaBiXien();
     ASSERT_TRUE(ninja_->isDieing);

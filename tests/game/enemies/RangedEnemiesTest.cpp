@@ -159,7 +159,7 @@ TEST_F(RangedEnemies, TheGunnersSecondShotAndReload) {
 // Left to itself it spots the ninja, fires as soon as he is within its gun's full reach (not half
 // a unit nearer, as a swing), without a first-sight cue, and its own animation kills him.
 TEST_F(RangedEnemies, TheGunnerSpotsFiresFromFullReachAndKills) {
-    run_->AudioClip_EnemyXienkg = {Clip("voice_enemy_alert_1")};
+    run_->cueClips.AudioClip_EnemyXienkg = {Clip("voice_enemy_alert_1")};
     NinjaMovementScript* ninja = NinjaAt(6.2f);  // his box's near side 5.6 from the gunner's eye
     LinhGacSung* g = Gunner();
     g->target = g->boderInR;  // it faces him on its patrol

@@ -29,7 +29,7 @@ TEST_F(BoostersTest, TheBoostersGiveTheNextRunItsLivesAndTheShorterDash) {
     EXPECT_EQ(ln::Prefs::GetInt("DM"), 0);
 
     LoadFrame("BoostedRun", {}, 5.0f, "Ninja");
-    EXPECT_EQ(Controller().Life, 8);
+    EXPECT_EQ(Controller().run.Life, 8);
     EXPECT_FLOAT_EQ(Controller().dashCoolDown, 11.0f);
     // Dash nodes bought later take their seconds off the boosted cool-down.
     ln::Prefs::SetInt("DashLevel", 2);

@@ -222,7 +222,7 @@ TEST_F(UpgradeValuesTest, EveryLevelOfTheTreesGivesTheNextRunItsSkillValues) {
         EXPECT_FLOAT_EQ(run.transCoolDown, transCoolDown[level]);
         EXPECT_FLOAT_EQ(run.transTime, transTime[level]);
         EXPECT_FLOAT_EQ(run.dashCoolDown, dashCoolDown[level]);
-        EXPECT_EQ(run.Life, lives[level]);
+        EXPECT_EQ(run.run.Life, lives[level]);
         EXPECT_EQ(Ninja().MaxSkillDash, level == 7);
         EXPECT_FLOAT_EQ(Ninja().DashCoolDown, dashCoolDown[level]);
         EXPECT_FLOAT_EQ(Ninja().timeBV, shield[level]);
@@ -247,12 +247,12 @@ TEST_F(UpgradeValuesTest, TheBoostersAddToTheTreesAndBossAndTutorialLevelsKeepTh
         ln::Prefs::SetInt("HPLevel", c.hpLevel);
         ln::Prefs::SetInt("DashLevel", c.dashLevel);
         game::MainEventsLog& run = Run();
-        EXPECT_EQ(run.Life, c.lives) << c.life << " + " << c.hpLevel;
+        EXPECT_EQ(run.run.Life, c.lives) << c.life << " + " << c.hpLevel;
         EXPECT_FLOAT_EQ(run.dashCoolDown, c.dash) << c.timeDash << " - " << c.dashLevel;
     }
     // A boss arena starts with 3 lives and the tutorial with 10, whatever was bought.
-    EXPECT_EQ(Run("UpgradeBoss", {{"lvBoss", true}}).Life, 3);
-    EXPECT_EQ(Run("UpgradeTutorial", {{"currentLevel", "Truc1"}}).Life, 10);
+    EXPECT_EQ(Run("UpgradeBoss", {{"lvBoss", true}}).run.Life, 3);
+    EXPECT_EQ(Run("UpgradeTutorial", {{"currentLevel", "Truc1"}}).run.Life, 10);
 }
 
 TEST_F(UpgradeValuesTest, NodesBoughtInTheLobbyChangeTheNextRun) {
@@ -268,7 +268,7 @@ TEST_F(UpgradeValuesTest, NodesBoughtInTheLobbyChangeTheNextRun) {
     game::MainEventsLog& run = Run();
     EXPECT_FLOAT_EQ(run.dashCoolDown, 15.0f);
     EXPECT_EQ(run.crit, 9);
-    EXPECT_EQ(run.Life, 4);
+    EXPECT_EQ(run.run.Life, 4);
     EXPECT_FLOAT_EQ(run.timeBV, 10.0f);
     EXPECT_FLOAT_EQ(run.transCoolDown, 11.0f);
     EXPECT_FLOAT_EQ(run.transTime, 4.0f);
