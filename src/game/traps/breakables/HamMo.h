@@ -10,7 +10,7 @@
 
 namespace ln {
 class Animator;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace ln
 
