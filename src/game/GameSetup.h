@@ -12,13 +12,13 @@ namespace game {
 // story on the very first launch and the lobby after.
 inline constexpr const char* kStartScene = "Boot";
 
-// Where a way to a level, boss arena or mode this build does not have yet (the grove's first two
-// levels, the levels after the fifth, the boss arenas, the challenge mode) leads instead of
-// leaving the player on a loading panel: the first level this build has.
+// Where a way to a level or boss arena this build does not have yet (the grove's first two
+// levels, the levels after the fifth, the boss arenas) leads instead of leaving the player on a
+// loading panel: the first level this build has.
 inline constexpr const char* kFallbackScene = "Truc3";
 
 // Loads `scene` at the end of the frame; a scene this build lacks opens kFallbackScene instead and
-// says so in the log ("no scene 'Challenge' in this build; opening Truc3 instead"). Returns the
+// says so in the log ("no scene 'BossWolf' in this build; opening Truc3 instead"). Returns the
 // scene that will open.
 std::string OpenScene(const std::string& scene);
 

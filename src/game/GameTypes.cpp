@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "engine/physics/LayerMask.h"
+
 namespace game {
 
 void RegisterGameTypes() {
@@ -13,6 +15,14 @@ void RegisterGameTypes() {
     RegisterBossesTypes();
     RegisterChallengeTypes();
     RegisterLobbyTypes();
+    NameGameLayers();
+}
+
+void NameGameLayers() {
+    ln::LayerMask::SetLayerName(8, "Player");
+    ln::LayerMask::SetLayerName(9, "Enemy");
+    ln::LayerMask::SetLayerName(10, "Ground");
+    ln::LayerMask::SetLayerName(17, "Disguise");
 }
 
 }  // namespace game

@@ -15,7 +15,12 @@ void RegisterBossesTypes();
 void RegisterChallengeTypes();
 void RegisterLobbyTypes();
 
-// All of them.
+// The physics layers the game's data and code name: 8 "Player" (the ninja), 9 "Enemy", 10
+// "Ground", 17 "Disguise" (the disguised ninja). Prefabs write their layer masks with these names,
+// so they load wherever a prefab is made, in a level or not; every level names them the same.
+void NameGameLayers();
+
+// All of them, and the game's layer names.
 void RegisterGameTypes();
 
 }  // namespace game

@@ -110,12 +110,12 @@ protected:
         auto* run = o->AddComponent<game::MainEventsLog>();
         run->currentLevel = "Truc1";
         run->nextLevel = "Truc2";
-        run->AudioSource_EnemyChem = o->AddComponent<ln::AudioSource>();
-        run->AudioSource_EnemiesGback = run->AudioSource_EnemyChem;
-        run->AudioClip_EnemyChem = {Clip("enemy_slash_1")};
-        run->AudioClip_EnemyChemK = {Clip("voice_enemy_attack_1")};
-        run->AudioClip_EnemiesGback_clip = {Clip("voice_enemy_giveup_1")};
-        for (ln::AudioSource* s : {run->AudioSource_EnemyChem.get()}) s->playOnAwake = false;
+        run->cueSources.AudioSource_EnemyChem = o->AddComponent<ln::AudioSource>();
+        run->cueSources.AudioSource_EnemiesGback = run->cueSources.AudioSource_EnemyChem;
+        run->cueClips.AudioClip_EnemyChem = {Clip("enemy_slash_1")};
+        run->cueClips.AudioClip_EnemyChemK = {Clip("voice_enemy_attack_1")};
+        run->cueClips.AudioClip_EnemiesGback_clip = {Clip("voice_enemy_giveup_1")};
+        for (ln::AudioSource* s : {run->cueSources.AudioSource_EnemyChem.get()}) s->playOnAwake = false;
         run_ = run;
         return run;
     }

@@ -1,7 +1,8 @@
 // Every level of the grove is played from start to finish by its completion script (the .txt
 // beside this file): the built game runs it headless with a fixed seed and a fresh profile, and the
 // run must end on the finish board with a life left, the next level unlocked (its key 1) and the
-// level's scroll count stored. A script that is missing, plays by anything but inputs, or stops
+// level's scroll count stored. The first challenge arena's script must end on its result board
+// with every wave cleared and the gold in the wallet. A script that is missing, plays by anything but inputs, or stops
 // short of the finish fails its level's test.
 #include <gtest/gtest.h>
 
@@ -36,6 +37,27 @@ bool HonestCommand(const std::string& word, const std::string& rest) {
     return word == "pref" && rest.rfind("get ", 0) == 0;
 }
 
+// A completion script's text, each of its commands checked to be an input or an observation; its
+// first command goes to `first`.
+std::string ReadHonestScript(const fs::path& path, std::string& first) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::istringstream lines(text.str());
+    std::string line;
+    first.clear();
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string word, rest;
+        words >> word;
+        std::getline(words >> std::ws, rest);
+        if (first.empty()) first = line;
+        EXPECT_TRUE(HonestCommand(word, rest)) << "not an input or an observation: " << line;
+    }
+    return text.str();
+}
+
 class LevelCompletionTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     static fs::path ScriptPath(const LevelCase& c) {
@@ -68,26 +90,14 @@ TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
     const LevelCase& c = GetParam();
     const fs::path path = ScriptPath(c);
     ASSERT_TRUE(fs::exists(path)) << "no completion script " << path;
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
 
     // Honest play, opening on its own level.
-    std::istringstream lines(text.str());
-    std::string line, first;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string word, rest;
-        words >> word;
-        std::getline(words >> std::ws, rest);
-        if (first.empty()) first = line;
-        EXPECT_TRUE(HonestCommand(word, rest)) << "not an input or an observation: " << line;
-    }
+    std::string first;
+    const std::string text = ReadHonestScript(path, first);
     EXPECT_EQ(first, "scene " + std::string(c.level));
 
     int status = -1;
-    const std::vector<json> replies = Play(text.str(), c, &status);
+    const std::vector<json> replies = Play(text, c, &status);
     ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
     ASSERT_GE(replies.size(), 6u);
     const auto end = replies.end() - 6;
@@ -133,6 +143,46 @@ TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
     const std::string left = keys("recorded");
     EXPECT_NE(left.find("\"key\":\"Truc3Scroll\",\"type\":\"int\",\"value\":3"), std::string::npos) << left;
     EXPECT_EQ(left, keys("replayed"));
+}
+
+// The first challenge arena is played by its completion script as a level is: inputs only, from its
+// own scene, with a fixed seed and a fresh profile. It is no level run, so it has checks of its own:
+// the run ends on the arena's result board showing a win, every wave of the table cleared, and the
+// board's gold (the missions' bonus and 50 a wave) in the wallet.
+TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold) {
+    const fs::path path = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Challenge.txt";
+    ASSERT_TRUE(fs::exists(path)) << "no completion script " << path;
+    std::string first;
+    const std::string text = ReadHonestScript(path, first);
+    EXPECT_EQ(first, "scene Challenge");
+
+    const lntest::ScratchDir dir("ln_level_", "Challenge");
+    std::ofstream(dir / "run.txt") << text << "\n"
+                                   << "find name:FinishUI\n"
+                                   << "find name:WinFinishUI\n"
+                                   << "get name:Director StateManager.waveIndex\n"
+                                   << "get name:Director StateManager.wavesList\n"
+                                   << "get name:GoldText Text.text\n"
+                                   << "pref get Coin\n";
+    const lntest::GameRun r = lntest::RunGame(
+        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
+    std::vector<json> replies;
+    for (const json& j : r.lines)
+        if (j.contains("cmd")) replies.push_back(j);
+    ASSERT_EQ(r.status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    ASSERT_GE(replies.size(), 6u);
+    const auto end = replies.end() - 6;
+    EXPECT_EQ(end[0]["active"], true) << "the result board is not shown";
+    EXPECT_EQ(end[1]["active"], true) << "the board does not show a win";
+    const int waves = static_cast<int>(end[3]["value"].size());
+    EXPECT_GE(waves, 1);
+    EXPECT_EQ(end[2]["value"], waves) << "not every wave was cleared";
+    const std::string gold = end[4]["value"].get<std::string>();
+    ASSERT_EQ(gold.rfind(" x ", 0), 0u) << gold;
+    const int reward = std::stoi(gold.substr(3));
+    EXPECT_GE(reward, 50 * waves + 100) << "the waves' gold and at least the waves mission's bonus";
+    EXPECT_EQ(end[5]["type"], "int");
+    EXPECT_EQ(end[5]["value"], reward) << "the gold is not in the wallet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,

@@ -78,8 +78,24 @@ TEST_F(ProgramTest, BadArgumentsExitWithStatusTwoAndAClearMessage) {
 TEST_F(ProgramTest, ASceneThatDoesNotLoadIsNamedAndExitsWithOne) {
     const Result r = Run(Headless() + " --scene Truc99");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Truc99"), std::string::npos) << r.err;
+    const std::size_t first = r.err.find("Truc99");
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Truc99", first + 1), std::string::npos) << "said once:\n" << r.err;
     EXPECT_EQ(Run(Headless() + " --scene sandbox --frames 3").status, 0);  // any case
+}
+
+// The game's diagnostic lines go to the log file in the profile folder; the terminal shows
+// warnings and errors, and everything with --verbose.
+TEST_F(ProgramTest, TheTerminalShowsProblemsTheLogFileEverything) {
+    const Result quiet = Run(Headless() + " --scene Truc3 --seed 1 --frames 5");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    const std::string log = Read(dir_.profile() / "lantern-ninja.log");
+    for (const char* line : {"seed 1", "scene loaded: Truc3", "TypeFiTieu: "}) EXPECT_NE(log.find(line), std::string::npos) << line;
+
+    const Result verbose = Run(Headless() + " --scene Truc3 --seed 1 --frames 5 --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("lantern-ninja: scene loaded: Truc3"), std::string::npos) << verbose.err;
 }
 
 TEST_F(ProgramTest, AProfileInUseByAnotherCopyStopsTheStartWithAClearMessageAndKeepsIt) {

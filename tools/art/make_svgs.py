@@ -13,6 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
+import challenge  # noqa: E402
 import enemies  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
@@ -23,7 +24,7 @@ import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, traps]
+MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, traps, challenge]
 
 
 def main():

@@ -19,7 +19,8 @@ Doors left for the screens still to come: the lobby's `ShopPanel` and `HeroPanel
 until the shop and hero screens are placed there (set mainlv.shopPanel / heroPanel to them); the
 CHALLENGE button loads "Challenge", which opens the fall-back level until that scene exists.
 
-Run:  python3 tools/levels/lobby.py
+tools/levels/generate.py runs it with the other generators (`write_all(folder)` writes everything
+under an asset folder); its scenes carry the map property "generatedBy".
 """
 import os
 import sys
@@ -28,9 +29,17 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
 import jsonfmt  # noqa: E402
 
-PREFABS = os.path.join(ROOT, "assets", "prefabs", "lobby")
-SCENES = os.path.join(ROOT, "assets", "scenes", "lobby")
-ANIM = os.path.join(ROOT, "assets", "anim", "lobby")
+GENERATOR = "tools/levels/lobby.py"
+SCENE_NAMES = ("Boot", "Lobby", "Select", "cot1", "cotend")
+
+
+class Out:
+    """Where this run writes: the asset folder given to write_all."""
+    assets = os.path.join(ROOT, "assets")
+
+    @classmethod
+    def path(cls, *parts):
+        return os.path.join(cls.assets, *parts)
 
 # The privacy-policy page the lobby's settings open (a setting of the lobby scene). The game has
 # no published page yet: this address is reserved for examples and must be set before a release.
@@ -185,12 +194,13 @@ def audio(name, clip, loop=False, volume=None, play_on_awake=False):
     return node(name, [comp("AudioSource", **f)])
 
 
-def write_prefab(name, tree, comment, folder=PREFABS):
+def write_prefab(name, tree, comment, folder="lobby"):
     tree = dict(tree)
     tree["name"] = tree.get("name", name)
     ordered = {"name": tree.pop("name"), "comment": comment}
     ordered.update(tree)
-    jsonfmt.write(os.path.join(folder, name + ".json"), ordered)
+    os.makedirs(Out.path("prefabs", folder), exist_ok=True)
+    jsonfmt.write(Out.path("prefabs", folder, name + ".json"), ordered)
 
 
 def write_scene(name, objects, props=()):
@@ -206,17 +216,18 @@ def write_scene(name, objects, props=()):
     tmj = {"compressionlevel": -1, "height": 1, "width": 1, "infinite": False, "orientation": "orthogonal",
            "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": 64, "tilewidth": 64, "type": "map",
            "version": "1.10", "nextlayerid": 2, "nextobjectid": len(objs) + 1,
-           "properties": [{"name": k, "type": t, "value": v} for k, t, v in props],
+           "properties": [{"name": "generatedBy", "type": "string", "value": GENERATOR}] +
+                         [{"name": k, "type": t, "value": v} for k, t, v in props],
            "tilesets": [],
            "layers": [{"id": 1, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
                        "visible": True, "x": 0, "y": 0, "objects": objs}]}
-    if not tmj["properties"]:
-        del tmj["properties"]
-    jsonfmt.write(os.path.join(SCENES, name + ".tmj"), tmj)
+    os.makedirs(Out.path("scenes", "lobby"), exist_ok=True)
+    jsonfmt.write(Out.path("scenes", "lobby", name + ".tmj"), tmj)
 
 
 def write_anim(name, controller):
-    jsonfmt.write(os.path.join(ANIM, name + ".json"), controller)
+    os.makedirs(Out.path("anim", "lobby"), exist_ok=True)
+    jsonfmt.write(Out.path("anim", "lobby", name + ".json"), controller)
 
 
 # ---- the sound board ----------------------------------------------------------------------------
@@ -546,9 +557,9 @@ def hero_controllers():
                                                 "sprite": [f"lobby_{stem}_idle_{i}" for i in range(4)]}]})
 
 
-def main():
-    for d in (PREFABS, SCENES, ANIM):
-        os.makedirs(d, exist_ok=True)
+def write_all(assets):
+    """Writes every prefab, controller and scene of the screens under the asset folder `assets`."""
+    Out.assets = assets
     write_prefab("LobbyBoard", lobby_board(), "The lobby's sound board (LobbyAudio): the lobby screens place one; the first to start plays for the whole run and later copies remove themselves.")
     write_prefab("BootScreen", boot_screen(), "The boot screen: FirstScene (the stored volume, the boot theme, the story or the lobby after a tap or five seconds) and the analytics start-up.")
     write_prefab("LobbyScreen", lobby_screen(), "The lobby: the courtyard with the equipped hero, the sprite buttons (quit with its rating board, how to play) and the lobby canvas with mainlv on the object tagged MainCanvas. ShopPanel and HeroPanel are notices until the shop and hero screens take their place.")
@@ -558,7 +569,7 @@ def main():
     write_prefab("StoryOpening", opening, "The opening story (CotTruyen): four shots and captions driven by the story_open animation, whose events play the six sounds and open the first level.")
     write_prefab("StoryEnding", ending, "The ending story (CotTruyenEnd): three shots and captions; the story_end animation changes the theme twice; the two buttons go back to the map or reset the regions.")
     write_prefab("LevelPointTracker", point_tracker(), "A checkpoint tracker: a tall trigger zone (on the Ignore Raycast layer, so shurikens and rays pass it) that reports PointLevel to analytics the first time the ninja enters it. Name each one in its level (the name is part of the report).",
-                 folder=os.path.join(ROOT, "assets", "prefabs", "services"))
+                 folder="services")
     write_anim("story_open", open_anim)
     write_anim("story_end", end_anim)
     hero_controllers()
@@ -567,8 +578,6 @@ def main():
     write_scene("Select", [("LobbyBoard", "LobbyBoard", []), ("LevelMap", "LevelMap", [])])
     write_scene("cot1", [("StoryOpening", "StoryOpening", [])])
     write_scene("cotend", [("StoryEnding", "StoryEnding", [])])
-    print("lobby screens written")
 
 
-if __name__ == "__main__":
-    main()
+LEVELS = {f"scenes/lobby/{n}.tmj": None for n in SCENE_NAMES}  # written by write_all, with the prefabs

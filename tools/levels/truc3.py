@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Truc3, the first level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc3.tmj;
-open and edit it in Tiled afterwards, or change this script and run it again).
+"""Truc3, the third level of the bamboo grove (assets/scenes/truc/Truc3.tmj, written by
+tools/levels/generate.py: change this script and write it again; the map is not edited in Tiled).
 
 A new player's first level, in five short stretches, each teaching one thing:
   1. the run and the jump: a step, a low ledge and a first narrow pit;
@@ -11,58 +11,11 @@ A new player's first level, in five short stretches, each teaching one thing:
   5. a spear guard on the plateau and a second sword soldier before the finish gate; a scroll on a
      floating platform only a double jump reaches.
 The camera keeps the height of the level frame (it shows y 0..12) and follows the ninja sideways.
-Run:  python3 tools/levels/truc3.py
 """
-import os
-import sys
+from levelkit import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, TILE, GroveLevel, f, frame,
+                      obj, s, settings)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
-
-import make_test_levels as base  # noqa: E402  (the shared level writer and tile rules)
-from make_test_levels import GRASS, STONE, SHOOT, LANTERN, SIGN, STAKES, FLOWERS, NINJA_MIDDLE, s, f, obj  # noqa: E402
-
-OUT = os.path.join(ROOT, "assets", "scenes", "truc")
-
-# truc.tsj: thin floating platforms and the inner corners of a step
-PLATFORM = {"left": 6, "mid": (7,), "right": 14, "single": 15}
-INNER_TOP_LEFT, INNER_TOP_RIGHT = 21, 22
-
-
-class TrucLevel(base.Level):
-    """The shared level writer with the grove's extra tiles: one-row floating blocks are drawn as
-    bamboo platforms, and a fill cell under the open corner of a step gets an inner corner."""
-
-    def __init__(self, name, width, height):
-        super().__init__(name, width, height)
-        self.thin = set()  # pieces drawn as bamboo platforms
-
-    def tile(self, x, y):
-        if self.piece.get((x, y)) in self.thin:
-            left, right = self.at(x - 1, y), self.at(x + 1, y)
-            if not left and not right:
-                return PLATFORM["single"]
-            if not left:
-                return PLATFORM["left"]
-            if not right:
-                return PLATFORM["right"]
-            return PLATFORM["mid"][0]
-        t = super().tile(x, y)
-        up, left, right = self.at(x, y + 1), self.at(x - 1, y), self.at(x + 1, y)
-        if up and left and right and y + 1 < self.h:
-            if not self.at(x - 1, y + 1):
-                return INNER_TOP_LEFT
-            if not self.at(x + 1, y + 1):
-                return INNER_TOP_RIGHT
-        return t
-
-    def write_to(self, folder, props):
-        global_out = base.OUT
-        base.OUT = folder
-        try:
-            self.write(props)
-        finally:
-            base.OUT = global_out
+GENERATOR = "tools/levels/truc3.py"
 
 
 def soldier(lv, cls, name, x, ground, inner, outer):
@@ -79,13 +32,15 @@ def soldier(lv, cls, name, x, ground, inner, outer):
 
 
 def kill_zone(lv, name, x0, x1):
-    """A kill strip filling the bottom row of a pit whose open cells are x0..x1."""
-    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, 0.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1))])
+    """A kill strip under a pit whose open cells are x0..x1: its top lies 3 units below the map
+    (and the view), so a fall into the pit is seen for half a second before it kills; it reaches
+    4 units under the ground on each side, which a body falling at a run passes under."""
+    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, -3.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1 + 8))])
 
 
 def truc3():
     W, H = 150, 12
-    lv = TrucLevel("Truc3", W, H)
+    lv = GroveLevel("Truc3", W, H)
     G = 2  # the ground's top
 
     # ---- terrain ----
@@ -129,7 +84,7 @@ def truc3():
 
     # ---- the frame, the ninja, the pools ----
     # The camera shows y 0..12 (the HUD covers the top unit): room over the cliff for its jumps.
-    base.frame(lv, (10, 6), 6.0)
+    frame(lv, (10, 6), 6.0)
     for o in lv.objects:
         if o["name"] == "LevelFrame":
             for p in o["properties"]:
@@ -144,7 +99,7 @@ def truc3():
     # The unseen service objects stay inside the map, so the level's bounds are the map's.
     for o in lv.objects:
         if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
-            o["y"] = base.TILE  # one tile below the map's top
+            o["y"] = TILE  # one tile below the map's top
 
     # ---- stretch 1: run and jump ----
     lv.add("CoinsStart", "CoinBagSmall", (12, G + 1))
@@ -191,14 +146,12 @@ def truc3():
     lv.add("ReachedCheckpoint3", "LevelPointTracker", (102, G))
     lv.add("ReachedFinishGate", "LevelPointTracker", (143.5, G))
 
-    props = base.settings(6.0) + [
-        s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),  # soldiers walk through the ninja
+    props = settings(6.0) + [
         s("cameraBounds", "0, 0, %d, %d" % (W, H)),
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
         s("backgroundParallax", "0.1, 0.3, 0.6"),
     ]
-    lv.write_to(OUT, props)
+    return lv.map(props, GENERATOR)
 
 
-if __name__ == "__main__":
-    truc3()
+LEVELS = {"scenes/truc/Truc3.tmj": truc3}

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Truc4, the second level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc4.tmj;
-open and edit it in Tiled afterwards, or change this script and run it again).
+"""Truc4, the fourth level of the bamboo grove (assets/scenes/truc/Truc4.tmj, written by
+tools/levels/generate.py: change this script and write it again; the map is not edited in Tiled).
 
 Truc4 teaches dashing through guards and the disguise. With the dash's long cool-down every
 dash counts, so the level is a row of rooms, each with one answer:
@@ -12,7 +12,7 @@ dash counts, so the level is a row of rooms, each with one answer:
                disguised ninja walks through him (soldiers and the disguise do not collide)
   platform     a wide pit crossed on a moving bamboo platform; a scroll high above its path is
                taken with a double jump from the platform (scroll 1)
-  dash pit     a short pit with a scroll hanging low in it: a jump clears the pit and passes over
+  dash pit     a short pit with a scroll hanging over its mouth: a jump clears the pit and passes over
                the scroll, a dash off the edge holds its height, takes it and reaches the low
                landing on the far side (scroll 2); the dash gauge has refilled since guard 1
   checkpoint 2 with the health and shield pickups
@@ -23,19 +23,11 @@ dash counts, so the level is a row of rooms, each with one answer:
   finish       the torii
 
 Ground top is y = 2 everywhere but the steps; the camera keeps the height of the frame (y = 5,
-so y 0..10 shows). Run:  python3 tools/levels/truc4.py
+so y 0..10 shows).
 """
-import os
-import sys
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, Level, f, obj, s
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
-
-import make_test_levels as base  # noqa: E402
-from make_test_levels import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES,  # noqa: E402
-                              STONE, Level, f, obj, s)
-
+GENERATOR = "tools/levels/truc4.py"
 NAME = "Truc4"
 NEXT = "Truc5"
 WIDTH, HEIGHT = 176, 12
@@ -45,11 +37,7 @@ CAMERA_SIZE = 5.0
 
 
 class TrucLevel(Level):
-    """The test levels' Level, written under assets/scenes/truc with the level's soldiers."""
-
-    def write(self, props):
-        base.OUT = os.path.join(ROOT, "assets", "scenes", "truc")
-        super().write(props)
+    """The shared level writer with this level's soldiers, pickups and kill zones."""
 
     def pickup(self, cls, x, y, name=None):
         return self.add(name or cls, cls, (x, y))
@@ -63,9 +51,11 @@ class TrucLevel(Level):
         return self.add(name, cls, (x, y), p)
 
     def kill_zone(self, x0, x1):
-        """A kill zone filling the pit between x0 and x1 (the columns that are open), below the ground."""
+        """A kill zone under the pit between x0 and x1 (the columns that are open): its top lies 3
+        units below the map (and the view), so the fall is seen before it kills; it reaches 4
+        units under the ground on each side, which a body falling at a run passes under."""
         width = x1 - x0 + 1
-        self.add(f"KillZone{x0}", "KillZone", (x0 + width / 2, 0.5), [s("BoxCollider2D.size", f"{width + 2}, 1")])
+        self.add(f"KillZone{x0}", "KillZone", (x0 + width / 2, -3.5), [s("BoxCollider2D.size", f"{width + 8}, 1")])
 
 
 def build():
@@ -116,14 +106,15 @@ def build():
     lv.pickup("Scroll", 72, GROUND + 4.2, "Scroll1")
     lv.pickup("Diamond", 63, GROUND + 1.5)
 
-    # ---- dash pit: scroll 1 hangs low in a short pit ----
-    # A jump clears the pit high above the scroll. A dash off the edge sinks a little and then
-    # holds its height, so the far bank is a low landing (top at 1) the dash flies over.
+    # ---- dash pit: scroll 1 hangs over a short pit ----
+    # A jump clears the pit high above the scroll. A dash off the edge holds its height through
+    # the scroll (at the ninja's middle over the rim), so the far bank is a low landing (top at 1)
+    # the dash flies over.
     lv.clear(86, 90, 0, 1)
     lv.clear(91, 93, 1, 1)
     lv.kill_zone(86, 90)
     lv.deco[(84, GROUND)] = STAKES
-    lv.pickup("Scroll", 88.5, GROUND, "Scroll2")
+    lv.pickup("Scroll", 88.5, GROUND + 0.6, "Scroll2")
 
     # ---- checkpoint 2 with the health and shield pickups ----
     lv.add("Checkpoint2", "Checkpoint", (96, GROUND))
@@ -167,11 +158,10 @@ def build():
     lv.add("ReachedCheckpoint3", "LevelPointTracker", (129, GROUND))
     lv.add("ReachedFinishGate", "LevelPointTracker", (167, GROUND))
 
-    lv.write([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
+    return lv.map([s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
               s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),
               f("cameraSize", CAMERA_SIZE), s("cameraBounds", f"0, 0, {right}, {HEIGHT}"), s("music", "theme_truc"),
-              s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"), s("backgroundParallax", "0.05, 0.2, 0.4")])
+              s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"), s("backgroundParallax", "0.05, 0.2, 0.4")], GENERATOR)
 
 
-if __name__ == "__main__":
-    build()
+LEVELS = {"scenes/truc/Truc4.tmj": build}

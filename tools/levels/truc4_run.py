@@ -126,6 +126,32 @@ class Run:
         return "\n".join(lines) + "\n"
 
 
+def finish(r, level, next_level, screenshot=None):
+    """Waits for the finish board and checks the run: a life left, the next level open, all three
+    scrolls stored. `screenshot` is a script line's file name (taken where the script is run)."""
+    while not r.obs("find name:FinishCavas")["active"]:
+        r.cmd("wait 0.5")
+    r.cmd("wait 1.0")
+    if screenshot:
+        r.rec.append(("cmd", f"screenshot {screenshot}"))
+    r.shot("finish")
+    r.obs("get tag:MainEventLog MainEventsLog.Life")
+    r.obs(f"pref get {next_level}")
+    r.obs(f"pref get {level}Scroll")
+    life = r.val("tag:MainEventLog", "MainEventsLog.Life")
+    assert life >= 1 and r.g.c(f"pref get {next_level}")["value"] == 1 and r.g.c(f"pref get {level}Scroll")["value"] == 3
+    print("finished with", life, "lives at", round(r.g.c("frames 0")["time"], 1), "s")
+
+
+def record(play, out):
+    """Plays with `play` and writes the completion script to `out`."""
+    run = Run()
+    play(run)
+    run.g.close()
+    with open(out, "w") as f:
+        f.write(run.script())
+
+
 def play(r):
     r.note("Truc4 from the fade-in to the finish board: dash through the spear guard, slip past the shield\n"
            "# guard disguised, ride the platform and jump for scroll 1, dash over the pit for scroll 2, shurikens\n"
@@ -145,7 +171,7 @@ def play(r):
 
     r.note("Checkpoint 1, then the shield guard under the low roof: disguise at the roof's edge and walk\n"
            "# through him; the disguise ends past his zone.")
-    r.until_x(41.5)
+    r.until_x(44.6)  # at the roof's edge: the disguise's lift meets the roof, not its wall
     r.cmd("tap disguise")
     r.obs("get tag:Player NinjaMovementScript.isTransing")
     r.until_x(50, 6)
@@ -235,21 +261,8 @@ def play(r):
 
     r.note("The torii, then the finish board (3 s + 1 s after the gate).")
     r.until_x(167, 4)
-    while not r.obs("find name:FinishCavas")["active"]:
-        r.cmd("wait 0.5")
-    r.cmd("wait 1.0")
-    r.shot("finish")
-    r.obs("get tag:MainEventLog MainEventsLog.Life")
-    r.obs("pref get Truc5")
-    r.obs("pref get Truc4Scroll")
-    life = r.val("tag:MainEventLog", "MainEventsLog.Life")
-    assert life >= 1 and r.g.c("pref get Truc5")["value"] == 1 and r.g.c("pref get Truc4Scroll")["value"] == 3
-    print("finished with", life, "lives at", round(r.g.c("frames 0")["time"], 1), "s")
+    finish(r, "Truc4", "Truc5")
 
 
 if __name__ == "__main__":
-    run = Run()
-    play(run)
-    run.g.close()
-    with open(OUT, "w") as f:
-        f.write(run.script())
+    record(play, OUT)

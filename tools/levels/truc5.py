@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Truc5, the third level of the bamboo grove, as a Tiled map (assets/scenes/truc/Truc5.tmj;
-open and edit it in Tiled afterwards, or change this script and run it again).
+"""Truc5, the fifth level of the bamboo grove (assets/scenes/truc/Truc5.tmj, written by
+tools/levels/generate.py: change this script and write it again; the map is not edited in Tiled).
 
 The grove's hardest level so far: it combines what Truc3 and Truc4 teach, and asks for timing.
 
@@ -21,18 +21,11 @@ The grove's hardest level so far: it combines what Truc3 and Truc4 teach, and as
 
 A run without upgrades has one dash every 16 s: the level is laid out so that shurikens and jumps
 carry most of it and the dash is saved for the thorn soldier and the minion.
-
-Run:  python3 tools/levels/truc5.py
 """
-import os
-import sys
+import levelkit as tl
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, f, obj, s
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
-
-import make_test_levels as tl  # noqa: E402  (the shared Tiled map writer and tile rules)
-from make_test_levels import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE,  # noqa: E402
-                              f, obj, s)
+GENERATOR = "tools/levels/truc5.py"
 
 NAME, NEXT = "Truc5", "Truc6"
 WIDTH, HEIGHT = 160, 12
@@ -44,15 +37,13 @@ CAMERA_SIZE = 6.0
 class TrucLevel(tl.Level):
     """The shared map writer, with the pieces a real level places over and over."""
 
-    def write_to(self, folder, props):
-        tl.OUT = folder
-        self.write(props)
-
     def pit(self, x0, x1, name):
-        """A pit through the ground from x0 to x1 (tiles, inclusive) with its kill zone."""
+        """A pit through the ground from x0 to x1 (tiles, inclusive) with its kill zone: the zone's
+        top lies 3 units below the map (and the view), so the fall is seen before it kills, and it
+        reaches 4 units under the ground on each side, which a body falling at a run passes under."""
         self.clear(x0, x1, 0, FLOOR - 1)
         width = x1 - x0 + 1
-        self.add(name, "KillZone", (x0 + width / 2, 0.5), [s("BoxCollider2D.size", f"{width}, 1")])
+        self.add(name, "KillZone", (x0 + width / 2, -3.5), [s("BoxCollider2D.size", f"{width + 8}, 1")])
 
     def soldier(self, name, prefab, x, inner, outer, y=FLOOR, props=()):
         """A soldier standing at x with his four markers: he patrols between the inner ones and
@@ -177,8 +168,7 @@ def build():
         s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
         s("backgroundParallax", "0.05, 0.2, 0.4"),
     ]
-    lv.write_to(os.path.join(ROOT, "assets", "scenes", "truc"), props)
+    return lv.map(props, GENERATOR)
 
 
-if __name__ == "__main__":
-    build()
+LEVELS = {"scenes/truc/Truc5.tmj": build}

@@ -105,14 +105,15 @@ void Animator::ReportOnce(std::string message, std::string_view key) const {
     Log::Error(message);
 }
 
-int Animator::Param(std::string_view name, AnimatorParameterType type) const {
+int Animator::Param(NameId id, AnimatorParameterType type) const {
+    const std::string& name = NameOf(id);
     if (!controller_) {
-        ReportOnce("Animator on '" + gameObject().name + "' has no controller (parameter '" + std::string(name) + "')", name);
+        ReportOnce("Animator on '" + gameObject().name + "' has no controller (parameter '" + name + "')", name);
         return -1;
     }
-    const int i = controller_->FindParameter(name);
+    const int i = controller_->FindParameter(id);
     if (i < 0) {
-        ReportOnce("Animator on '" + gameObject().name + "': parameter '" + std::string(name) + "' does not exist in controller '" +
+        ReportOnce("Animator on '" + gameObject().name + "': parameter '" + name + "' does not exist in controller '" +
                        controller_->name + "'",
                    name);
         return -1;
@@ -120,7 +121,7 @@ int Animator::Param(std::string_view name, AnimatorParameterType type) const {
     const AnimatorParameterType actual = controller_->parameters[static_cast<std::size_t>(i)].type;
     if (actual != type) {
         static const char* const kNames[] = {"float", "int", "bool", "trigger"};
-        ReportOnce("Animator on '" + gameObject().name + "': parameter '" + std::string(name) + "' of controller '" +
+        ReportOnce("Animator on '" + gameObject().name + "': parameter '" + name + "' of controller '" +
                        controller_->name + "' is a " + kNames[static_cast<int>(actual)] + ", not a " + kNames[static_cast<int>(type)],
                    name);
         return -1;
@@ -128,33 +129,43 @@ int Animator::Param(std::string_view name, AnimatorParameterType type) const {
     return i;
 }
 
-void Animator::SetBool(std::string_view n, bool v) {
+void Animator::SetBool(NameId n, bool v) {
     if (const int i = Param(n, AnimatorParameterType::Bool); i >= 0) params_[static_cast<std::size_t>(i)].b = v;
 }
-void Animator::SetInteger(std::string_view n, int v) {
+void Animator::SetInteger(NameId n, int v) {
     if (const int i = Param(n, AnimatorParameterType::Int); i >= 0) params_[static_cast<std::size_t>(i)].i = v;
 }
-void Animator::SetFloat(std::string_view n, float v) {
+void Animator::SetFloat(NameId n, float v) {
     if (const int i = Param(n, AnimatorParameterType::Float); i >= 0) params_[static_cast<std::size_t>(i)].f = v;
 }
-void Animator::SetTrigger(std::string_view n) {
+void Animator::SetTrigger(NameId n) {
     if (const int i = Param(n, AnimatorParameterType::Trigger); i >= 0) params_[static_cast<std::size_t>(i)].b = true;
 }
-void Animator::ResetTrigger(std::string_view n) {
+void Animator::ResetTrigger(NameId n) {
     if (const int i = Param(n, AnimatorParameterType::Trigger); i >= 0) params_[static_cast<std::size_t>(i)].b = false;
 }
-bool Animator::GetBool(std::string_view n) const {
+bool Animator::GetBool(NameId n) const {
     const int i = Param(n, AnimatorParameterType::Bool);
     return i >= 0 && params_[static_cast<std::size_t>(i)].b;
 }
-int Animator::GetInteger(std::string_view n) const {
+int Animator::GetInteger(NameId n) const {
     const int i = Param(n, AnimatorParameterType::Int);
     return i >= 0 ? params_[static_cast<std::size_t>(i)].i : 0;
 }
-float Animator::GetFloat(std::string_view n) const {
+float Animator::GetFloat(NameId n) const {
     const int i = Param(n, AnimatorParameterType::Float);
     return i >= 0 ? params_[static_cast<std::size_t>(i)].f : 0.0f;
 }
+
+// By name: the name interned, then as by id.
+void Animator::SetBool(std::string_view n, bool v) { SetBool(InternName(n), v); }
+void Animator::SetInteger(std::string_view n, int v) { SetInteger(InternName(n), v); }
+void Animator::SetFloat(std::string_view n, float v) { SetFloat(InternName(n), v); }
+void Animator::SetTrigger(std::string_view n) { SetTrigger(InternName(n)); }
+void Animator::ResetTrigger(std::string_view n) { ResetTrigger(InternName(n)); }
+bool Animator::GetBool(std::string_view n) const { return GetBool(InternName(n)); }
+int Animator::GetInteger(std::string_view n) const { return GetInteger(InternName(n)); }
+float Animator::GetFloat(std::string_view n) const { return GetFloat(InternName(n)); }
 bool Animator::HasParameter(std::string_view n) const { return controller_ && controller_->FindParameter(n) >= 0; }
 
 // ---- states ----
@@ -181,7 +192,7 @@ AnimatorStateInfo Animator::InfoFor(int state) const {
     info.name = s.name;
     info.length = controller_->StateLength(s);
     info.normalizedTime = state == state_ ? time_ / info.length : 0.0f;
-    info.speed = s.speed;
+    info.speed = s.speedParameter >= 0 ? s.speed * params_[static_cast<std::size_t>(s.speedParameter)].f : s.speed;
     info.loop = clip && clip->loop;
     return info;
 }
@@ -386,7 +397,8 @@ void Animator::Tick(float dt) {
         const AnimationClip* clip = controller_->ClipOf(s);
         const float len = controller_->StateLength(s);
         const float t0 = time_;
-        time_ += dt * speed * s.speed;
+        const float multiplier = s.speedParameter >= 0 ? params_[static_cast<std::size_t>(s.speedParameter)].f : 1.0f;
+        time_ += dt * speed * s.speed * multiplier;
         const float t1 = time_;
         ApplyPose();
         const bool go = !clip || FireEvents(*clip, t0, t1);

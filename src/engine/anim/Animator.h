@@ -70,6 +70,19 @@ public:
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
 
+    // The same by id: a parameter's name interned once (keep it in a constant,
+    //   static const ln::NameId kGrounded = ln::Animator::StringToHash("Grounded");
+    // and a frame's calls compare ids, no strings).
+    static NameId StringToHash(std::string_view name) { return InternName(name); }
+    void SetBool(NameId id, bool value);
+    void SetInteger(NameId id, int value);
+    void SetFloat(NameId id, float value);
+    void SetTrigger(NameId id);
+    void ResetTrigger(NameId id);
+    bool GetBool(NameId id) const;
+    int GetInteger(NameId id) const;
+    float GetFloat(NameId id) const;
+
     // Switches to a state by name at the next update (this frame's Animate phase when called
     // before it), at a normalised time (0: its start). An unknown state is logged and ignored.
     void Play(std::string_view stateName, float normalizedTime = 0.0f);
@@ -100,7 +113,7 @@ private:
 
     void Bind();
     void ResetParameters();
-    int Param(std::string_view name, AnimatorParameterType type) const;
+    int Param(NameId id, AnimatorParameterType type) const;
     void ReportOnce(std::string message, std::string_view key) const;
     bool Alive() const;
     AnimatorStateInfo InfoFor(int state) const;

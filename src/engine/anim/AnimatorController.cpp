@@ -258,6 +258,7 @@ void ParseParameters(const Json& j, AnimatorController& c) {
         if (!p.is_object()) Fail("a parameter is {\"name\", \"type\", \"default\"}");
         AnimatorParameter a;
         a.name = String(p, "name", true);
+        a.id = InternName(a.name);
         if (c.FindParameter(a.name) >= 0) Fail("parameter '" + a.name + "' is declared twice");
         const std::string type = String(p, "type", true);
         const std::string where = "parameter '" + a.name + "': ";
@@ -303,6 +304,12 @@ int AnimatorController::FindParameter(std::string_view n) const {
     return -1;
 }
 
+int AnimatorController::FindParameter(NameId id) const {
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
 float AnimatorController::StateLength(const AnimatorState& s) const {
     const AnimationClip* c = ClipOf(s);
     return c ? c->length : 1.0f;
@@ -338,6 +345,13 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, std
                     if (s.clip < 0) Fail("unknown clip '" + clip + "'");
                 }
                 s.speed = Number(sj, "speed", 1.0f);
+                const std::string multiplier = String(sj, "speedParameter", false);
+                if (!multiplier.empty()) {
+                    s.speedParameter = c->FindParameter(multiplier);
+                    if (s.speedParameter < 0) Fail("unknown speed parameter '" + multiplier + "'");
+                    if (c->parameters[static_cast<std::size_t>(s.speedParameter)].type != AnimatorParameterType::Float)
+                        Fail("speed parameter '" + multiplier + "' is not a float");
+                }
                 if (sj.contains("behaviours")) {
                     if (!sj["behaviours"].is_array()) Fail("\"behaviours\" must be a list of class names");
                     for (const Json& b : sj["behaviours"]) {

@@ -19,6 +19,7 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
     std::string name;
+    NameId id = 0;  // the name interned (Animator::StringToHash), for look-ups by id
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultFloat = 0.0f;
     int defaultInt = 0;
@@ -46,6 +47,9 @@ struct AnimatorState {
     std::string name;
     int clip = -1;  // -1: no clip (a state for behaviours only; it counts 1 s a loop)
     float speed = 1.0f;
+    // A float parameter that multiplies the state's speed (-1: none). A negative value plays the
+    // clip backwards (a walk played in reverse while stepping back); its events do not fire then.
+    int speedParameter = -1;
     std::vector<std::string> behaviours;  // class names (StateBehaviours)
     std::vector<AnimatorTransition> transitions;
     int behaviourBase = 0;  // index of its first behaviour in an animator's table
@@ -64,6 +68,7 @@ public:
 
     int FindState(std::string_view stateName) const;
     int FindParameter(std::string_view parameterName) const;
+    int FindParameter(NameId parameterId) const;
     const AnimationClip* ClipOf(const AnimatorState& s) const { return s.clip >= 0 ? &clips[static_cast<std::size_t>(s.clip)] : nullptr; }
     // Seconds of one loop of a state at speed 1.
     float StateLength(const AnimatorState& s) const;

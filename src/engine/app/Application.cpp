@@ -293,6 +293,9 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         std::fputs(CommandLineUsage().c_str(), stdout);
         return 0;
     }
+    // The whole log goes to its file in the profile folder; the terminal shows what needs a look.
+    Log::SetEchoPrefix("lantern-ninja: ");
+    Log::SetEcho(opt.verbose ? Log::Echo::Everything : Log::Echo::Problems);
     InputReplay& replay = session->replay;
     if (!opt.replay.empty() && !replay.Load(opt.replay, err)) {
         std::fprintf(stderr, "lantern-ninja: --replay: %s\n", err.c_str());
@@ -334,14 +337,16 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         if (!store) {
             // Playing on without a profile would lose everything the player earns in this run:
             // stop before the game starts and say why (in a window, where the player sees it).
+            // (The logged error reaches the terminal too: once.)
             const std::string message = "your progress cannot be kept: " + err;
-            std::fprintf(stderr, "lantern-ninja: %s\n", message.c_str());
             Log::Error(message);
             if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lantern Ninja", message.c_str(), nullptr);
             Audio::Shutdown();
             IMG_Quit();
             SDL_Quit();
             Log::SetFile("");
+            Log::SetEchoPrefix("");
+            Log::SetEcho(Log::Echo::Everything);
             return 1;
         }
         Application::SetProfileDir(dir);
@@ -440,10 +445,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
 
         if (status == 0) {
             std::string loadErr;
-            if (!SceneManager::LoadSceneNow(sceneName, &loadErr)) {
-                std::fprintf(stderr, "lantern-ninja: %s\n", loadErr.c_str());
-                status = 1;
-            }
+            // A scene that does not load is logged as an error, which the terminal shows already.
+            if (!SceneManager::LoadSceneNow(sceneName, &loadErr)) status = 1;
         }
         if (status == 0) {
             loop.RunFrame();  // the first scene's first frame
@@ -508,6 +511,8 @@ int FinishRun(Session& s) {
     IMG_Quit();
     SDL_Quit();
     Log::SetFile("");
+    Log::SetEchoPrefix("");
+    Log::SetEcho(Log::Echo::Everything);
     return status;
 }
 

@@ -48,6 +48,8 @@ std::string CommandLineUsage() {
            "  --safe-area L,T,R,B   keep the HUD this many pixels from the left, top, right and bottom edges (a notch)\n"
            "  --font FILE           the regular font (default: DejaVuSans.ttf)\n"
            "  --bold-font FILE      the bold font (default: DejaVuSans-Bold.ttf)\n"
+           "  --verbose             every log line on the terminal too (default: warnings and errors only;\n"
+           "                        the whole log is in lantern-ninja.log in the profile folder)\n"
            "  --help                show this text\n"
            "exit status: 0 success, 1 a scene did not load or a console command failed, 2 bad arguments\n";
 }
@@ -59,6 +61,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
         auto value = [&](std::string& v) {
             if (i + 1 >= argc) {
                 err = arg + " needs a value";
+                return false;
+            }
+            // "--scene --profile-dir DIR" is a forgotten scene name, not a scene called
+            // "--profile-dir": no value of ours starts with "--".
+            if (std::string_view(argv[i + 1]).starts_with("--")) {
+                err = arg + " needs a value, got the option '" + argv[i + 1] + "'";
                 return false;
             }
             v = argv[++i];
@@ -74,6 +82,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             o.mute = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return false;
             if (o.scene.empty()) {

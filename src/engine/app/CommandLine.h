@@ -30,6 +30,7 @@ struct CommandLine {
     float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     std::string font;
     std::string boldFont;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

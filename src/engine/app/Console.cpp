@@ -141,6 +141,324 @@ void Console::Replay(std::string_view line) {
     quiet_ = false;
 }
 
+namespace {
+
+// One command being run: the words after the command's name, the reply it fills in, and the
+// status it leaves (a command that fails throws Failure, which the reply reports).
+struct Call {
+    Console& console;
+    ConsoleHost& host;
+    std::string cmd;
+    std::string_view rest;
+    std::string line;  // the whole command, as the recording keeps it
+    Reply& reply;
+    Console::Status status = Console::Status::Continue;
+
+    [[noreturn]] static void Fail(std::string m) { throw Failure{std::move(m)}; }
+    std::string Word() { return std::string(NextWord(rest)); }
+    std::string_view Rest() const { return Trim(rest); }
+    void NoMore() const {
+        if (!Trim(rest).empty()) Fail("unexpected '" + std::string(Trim(rest)) + "' after " + cmd);
+    }
+    void Record() const { host.RecordCommand(line); }
+    GameObject& ObjectAt(std::string_view path) const {
+        if (path.empty()) Fail(cmd + " needs a PATH (tag:T, name:N, type:C or /A/B/C)");
+        GameObject* go = Resolve(path);
+        if (!go && path.starts_with("type:") && !Types::Find(path.substr(5)))
+            Fail("no component type '" + std::string(path.substr(5)) + "'");
+        if (!go) Fail("no object at '" + std::string(path) + "'");
+        return *go;
+    }
+    void TimeReply() const {
+        reply["frame"] = Time::frameCount();
+        reply["time"] = Time::timeAsDouble();
+    }
+};
+
+}  // namespace
+
+// The console's commands. Each reads its words from the call, fills in the reply and fails by
+// throwing; the table below maps command names to them.
+struct ConsoleCommands {
+    static void Scene(Call& c) {
+        const std::string name(c.Rest());
+        if (name.empty()) c.Fail("scene needs a NAME");
+        std::string err;
+        c.Record();
+        if (!SceneManager::LoadSceneNow(name, &err)) c.Fail(err);
+        // A replayed load happens before its recorded frame, which the replay then runs.
+        if (!c.console.quiet_) c.host.RunFrames(1);
+        c.reply["scene"] = SceneManager::GetActiveScene().name();
+    }
+
+    static void Wait(Call& c) {
+        const std::string w = c.Word();
+        c.NoMore();
+        double s = 0;
+        if (!ParseNumber(w, s) || s < 0) c.Fail("wait expects seconds >= 0, got '" + w + "'");
+        c.host.RunSeconds(s);
+        c.TimeReply();
+    }
+
+    static void Frames(Call& c) {
+        const std::string w = c.Word();
+        c.NoMore();
+        long long n = 0;
+        if (!ParseCount(w, n)) c.Fail("frames expects a whole number >= 0, got '" + w + "'");
+        c.host.RunFrames(n);
+        c.TimeReply();
+    }
+
+    // press, release and tap: an input action, or a UI element pressed by name or PATH.
+    static void Input(Call& c, bool press, bool release) {
+        const std::string name = c.Word();
+        c.NoMore();
+        if (name.empty()) c.Fail(c.cmd + " needs an action or a UI element's name");
+        InputSystem& input = InputSystem::Get();
+        c.reply["name"] = name;
+        const bool tap = press && release;
+        InputAction a;
+        if (ParseAction(name, a)) {
+            c.reply["target"] = "action";
+            if (press) input.PressAction(a);
+            if (tap) c.host.RunFrames(1);
+            if (release) input.ReleaseAction(a);
+            if (tap) c.host.RunFrames(1);
+            return;
+        }
+        GameObject* go = Resolve(name);
+        if (!go) c.Fail("unknown action or UI element '" + name + "'");
+        if (!EventSystem::HandlerObject(go)) c.Fail("'" + name + "' is not a UI element that takes presses");
+        if (press && !go->activeInHierarchy()) c.Fail("'" + name + "' is not active");
+        c.reply["target"] = "ui";
+        const std::string path = go->path();
+        Engine::Get().System<EventSystem>();
+        if (press) input.PressObject(path);
+        if (tap) c.host.RunFrames(1);
+        if (release) input.ReleaseObject(path);
+        if (tap) c.host.RunFrames(1);
+    }
+    static void Press(Call& c) { Input(c, true, false); }
+    static void Release(Call& c) { Input(c, false, true); }
+    static void Tap(Call& c) { Input(c, true, true); }
+
+    static void Joystick(Call& c) {
+        const std::string xs = c.Word(), ys = c.Word();
+        c.NoMore();
+        double x = 0, y = 0;
+        if (!ParseNumber(xs, x) || (!ys.empty() && !ParseNumber(ys, y))) c.Fail("joystick expects X [Y] between -1 and 1");
+        if (std::fabs(x) > 1 || std::fabs(y) > 1) c.Fail("joystick values are between -1 and 1");
+        if (!GameObject::FindObjectOfType<ln::Joystick>()) c.Fail("no active joystick in the scene");
+        Engine::Get().System<EventSystem>();
+        if (x == 0 && y == 0) InputSystem::Get().ReleaseJoystick();
+        else InputSystem::Get().HoldJoystick({static_cast<float>(x), static_cast<float>(y)});
+        c.reply["x"] = x;
+        c.reply["y"] = y;
+    }
+
+    // get and set: a registered field by COMPONENT.FIELD, or the object's own settings.
+    static void Field(Call& c, bool set) {
+        const std::string path = c.Word();
+        const std::string fieldName = c.Word();
+        GameObject& go = c.ObjectAt(path);
+        const auto dot = fieldName.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == fieldName.size())
+            c.Fail(c.cmd + " needs COMPONENT.FIELD, got '" + fieldName + "'");
+        const std::string comp = fieldName.substr(0, dot), field = fieldName.substr(dot + 1);
+        c.reply["path"] = path;
+        c.reply["field"] = fieldName;
+        Json value;
+        if (set) {
+            const std::string_view text = c.Rest();
+            if (text.empty()) c.Fail("set needs a JSON value");
+            value = Json::parse(text, nullptr, false);
+            if (value.is_discarded()) c.Fail("bad JSON value '" + std::string(text) + "'");
+        } else {
+            c.NoMore();
+        }
+        if (comp == "GameObject") {
+            if (field == "active") {
+                if (set) {
+                    if (!value.is_boolean()) c.Fail("GameObject.active expects bool");
+                    c.Record();
+                    go.SetActive(value.get<bool>());
+                }
+                c.reply["value"] = go.activeSelf();
+            } else if (field == "name" && !set) {
+                c.reply["value"] = go.name;
+            } else if (field == "tag" && !set) {
+                c.reply["value"] = go.tag();
+            } else if (field == "layer" && !set) {
+                c.reply["value"] = go.layer();
+            } else {
+                c.Fail("GameObject has no " + std::string(set ? "settable " : "") + "field '" + field + "'");
+            }
+            return;
+        }
+        Component* component = FindComponent(go, comp);
+        if (!component) c.Fail("object '" + go.name + "' has no component '" + comp + "'");
+        const FieldInfo* f = component->GetType().FindField(field);
+        if (!f) c.Fail(component->GetType().name() + " has no field '" + field + "'");
+        if (set) {
+            FieldContext ctx;
+            std::string err;
+            c.Record();
+            if (!f->set(*component, value, ctx, err)) c.Fail(fieldName + ": " + err);
+        }
+        c.reply["value"] = f->get(*component);
+    }
+    static void Get(Call& c) { Field(c, false); }
+    static void Set(Call& c) { Field(c, true); }
+
+    static void CallOp(Call& c) {
+        const std::string path = c.Word();
+        const std::string op = c.Word();
+        GameObject& go = c.ObjectAt(path);
+        if (op.empty()) c.Fail("call needs an operation name");
+        MessageArg arg;
+        const std::string_view text = c.Rest();
+        if (!text.empty()) {
+            const Json j = Json::parse(text, nullptr, false);
+            if (j.is_discarded()) c.Fail("bad JSON argument '" + std::string(text) + "'");
+            std::string err;
+            if (!JsonToMessageArg(j, arg, err)) c.Fail(err);
+        }
+        if (!go.activeInHierarchy()) c.Fail("'" + path + "' is not active");
+        const NameId id = InternName(op);
+        bool declared = false;
+        for (const auto& comp : go.components())
+            if (const MessageInfo* m = comp->GetType().FindMessage(id)) {
+                declared = true;
+                if (!Accepts(m->param, arg))
+                    c.Fail(op + " on '" + path + "' does not take a " + MessageArgKindName(arg) + " argument");
+            }
+        if (!declared) c.Fail("no component of '" + path + "' answers '" + op + "'");
+        c.Record();
+        const int n = SendMessage(&go, id, arg, SendMessageOptions::DontRequireReceiver);
+        c.reply["path"] = path;
+        c.reply["op"] = op;
+        c.reply["received"] = n;
+    }
+
+    static void Find(Call& c) {
+        const std::string path = c.Word();
+        c.NoMore();
+        if (path.empty()) c.Fail("find needs a PATH");
+        GameObject* go = Resolve(path);
+        c.reply["path"] = path;
+        c.reply["found"] = go != nullptr;
+        if (go) {
+            c.reply["active"] = go->activeInHierarchy();
+            c.reply["activeSelf"] = go->activeSelf();
+            c.reply["position"] = Vec3Json(go->transform().position());
+            c.reply["name"] = go->name;
+        }
+    }
+
+    static void Pref(Call& c) {
+        const std::string op = c.Word();
+        c.reply["op"] = op;
+        if (op == "get") {
+            const std::string key = c.Word();
+            c.NoMore();
+            if (key.empty()) c.Fail("pref get needs a KEY");
+            const std::string type = Prefs::store().TypeOf(key);
+            c.reply["key"] = key;
+            c.reply["type"] = type;
+            if (type == "int") c.reply["value"] = Prefs::GetInt(key);
+            else if (type == "float") c.reply["value"] = Prefs::GetFloat(key);
+            else if (type == "string") c.reply["value"] = Prefs::GetString(key);
+            else c.reply["value"] = nullptr;
+        } else if (op == "set") {
+            const std::string key = c.Word();
+            const std::string type = c.Word();
+            const std::string_view text = c.Rest();
+            if (key.empty() || type.empty()) c.Fail("pref set needs KEY int|float|string VALUE");
+            c.reply["key"] = key;
+            c.reply["type"] = type;
+            if (type == "int") {
+                long long v = 0;
+                const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+                if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < INT32_MIN || v > INT32_MAX)
+                    c.Fail("pref set " + key + " int expects a whole number, got '" + std::string(text) + "'");
+                c.Record();
+                Prefs::SetInt(key, static_cast<int>(v));
+                c.reply["value"] = v;
+            } else if (type == "float") {
+                double v = 0;
+                if (!ParseNumber(text, v)) c.Fail("pref set " + key + " float expects a number, got '" + std::string(text) + "'");
+                c.Record();
+                Prefs::SetFloat(key, static_cast<float>(v));
+                c.reply["value"] = static_cast<float>(v);
+            } else if (type == "string") {
+                c.Record();
+                Prefs::SetString(key, std::string(text));
+                c.reply["value"] = std::string(text);
+            } else {
+                c.Fail("pref set: the type is int, float or string, not '" + type + "'");
+            }
+        } else if (op == "delete") {
+            const std::string key = c.Word();
+            c.NoMore();
+            if (key.empty()) c.Fail("pref delete needs a KEY");
+            c.Record();
+            Prefs::DeleteKey(key);
+            c.reply["key"] = key;
+        } else if (op == "clear") {
+            c.NoMore();
+            c.Record();
+            Prefs::DeleteAll();
+        } else if (op == "save") {
+            c.NoMore();
+            std::string err;
+            if (!Prefs::store().Save(&err)) c.Fail("the profile was not saved: " + err);
+        } else {
+            c.Fail("pref takes get, set, delete, clear or save, not '" + op + "'");
+        }
+    }
+
+    static void Events(Call& c) {
+        const std::string w = c.Word();
+        c.NoMore();
+        if (w != "on" && w != "off") c.Fail("events takes on or off");
+        c.console.SetEvents(w == "on");
+        c.reply["events"] = w == "on";
+    }
+
+    static void Screenshot(Call& c) {
+        const std::string file(c.Rest());
+        if (file.empty()) c.Fail("screenshot needs a FILE");
+        std::string err;
+        if (!c.host.Screenshot(file, err)) c.Fail(err);
+        c.reply["file"] = file;
+    }
+
+    static void Quit(Call& c) {
+        c.NoMore();
+        c.status = Console::Status::Quit;
+    }
+};
+
+namespace {
+
+struct CommandEntry {
+    std::string_view name;
+    void (*run)(Call&);
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"scene", &ConsoleCommands::Scene},     {"wait", &ConsoleCommands::Wait},
+    {"frames", &ConsoleCommands::Frames},   {"press", &ConsoleCommands::Press},
+    {"release", &ConsoleCommands::Release}, {"tap", &ConsoleCommands::Tap},
+    {"joystick", &ConsoleCommands::Joystick}, {"get", &ConsoleCommands::Get},
+    {"set", &ConsoleCommands::Set},         {"call", &ConsoleCommands::CallOp},
+    {"find", &ConsoleCommands::Find},       {"pref", &ConsoleCommands::Pref},
+    {"events", &ConsoleCommands::Events},   {"screenshot", &ConsoleCommands::Screenshot},
+    {"quit", &ConsoleCommands::Quit},
+};
+
+}  // namespace
+
 Console::Status Console::Execute(std::string_view raw) {
     std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') return Status::Continue;
@@ -149,261 +467,21 @@ Console::Status Console::Execute(std::string_view raw) {
     Reply reply;
     reply["cmd"] = cmd;
     reply["ok"] = true;
-    Status status = Status::Continue;
-    const std::string lineCopy(line);
+    Call call{*this, host_, cmd, rest, std::string(line), reply};
     try {
-        auto fail = [](std::string m) { throw Failure{std::move(m)}; };
-        auto noMore = [&](std::string_view r) {
-            if (!Trim(r).empty()) fail("unexpected '" + std::string(Trim(r)) + "' after " + cmd);
-        };
-        auto objectAt = [&](std::string_view path) -> GameObject& {
-            if (path.empty()) fail(cmd + " needs a PATH (tag:T, name:N or /A/B/C)");
-            GameObject* go = Resolve(path);
-            if (!go) fail("no object at '" + std::string(path) + "'");
-            return *go;
-        };
-        auto timeReply = [&]() {
-            reply["frame"] = Time::frameCount();
-            reply["time"] = Time::timeAsDouble();
-        };
-
-        if (cmd == "scene") {
-            const std::string name(Trim(rest));
-            if (name.empty()) fail("scene needs a NAME");
-            std::string err;
-            host_.RecordCommand(lineCopy);
-            if (!SceneManager::LoadSceneNow(name, &err)) fail(err);
-            // A replayed load happens before its recorded frame, which the replay then runs.
-            if (!quiet_) host_.RunFrames(1);
-            reply["scene"] = SceneManager::GetActiveScene().name();
-        } else if (cmd == "wait") {
-            const std::string_view w = NextWord(rest);
-            noMore(rest);
-            double s = 0;
-            if (!ParseNumber(w, s) || s < 0) fail("wait expects seconds >= 0, got '" + std::string(w) + "'");
-            host_.RunSeconds(s);
-            timeReply();
-        } else if (cmd == "frames") {
-            const std::string_view w = NextWord(rest);
-            noMore(rest);
-            long long n = 0;
-            if (!ParseCount(w, n)) fail("frames expects a whole number >= 0, got '" + std::string(w) + "'");
-            host_.RunFrames(n);
-            timeReply();
-        } else if (cmd == "press" || cmd == "release" || cmd == "tap") {
-            const std::string name(NextWord(rest));
-            noMore(rest);
-            if (name.empty()) fail(cmd + " needs an action or a UI element's name");
-            InputSystem& input = InputSystem::Get();
-            reply["name"] = name;
-            InputAction a;
-            if (ParseAction(name, a)) {
-                reply["target"] = "action";
-                if (cmd != "release") input.PressAction(a);
-                if (cmd == "tap") host_.RunFrames(1);
-                if (cmd != "press") input.ReleaseAction(a);
-                if (cmd == "tap") host_.RunFrames(1);
-            } else {
-                GameObject* go = Resolve(name);
-                if (!go) fail("unknown action or UI element '" + name + "'");
-                if (!EventSystem::HandlerObject(go)) fail("'" + name + "' is not a UI element that takes presses");
-                if (cmd != "release" && !go->activeInHierarchy()) fail("'" + name + "' is not active");
-                reply["target"] = "ui";
-                const std::string path = go->path();
-                Engine::Get().System<EventSystem>();
-                if (cmd != "release") input.PressObject(path);
-                if (cmd == "tap") host_.RunFrames(1);
-                if (cmd != "press") input.ReleaseObject(path);
-                if (cmd == "tap") host_.RunFrames(1);
-            }
-        } else if (cmd == "joystick") {
-            const std::string_view xs = NextWord(rest), ys = NextWord(rest);
-            noMore(rest);
-            double x = 0, y = 0;
-            if (!ParseNumber(xs, x) || (!ys.empty() && !ParseNumber(ys, y)))
-                fail("joystick expects X [Y] between -1 and 1");
-            if (std::fabs(x) > 1 || std::fabs(y) > 1) fail("joystick values are between -1 and 1");
-            if (!GameObject::FindObjectOfType<Joystick>()) fail("no active joystick in the scene");
-            Engine::Get().System<EventSystem>();
-            if (x == 0 && y == 0) InputSystem::Get().ReleaseJoystick();
-            else InputSystem::Get().HoldJoystick({static_cast<float>(x), static_cast<float>(y)});
-            reply["x"] = x;
-            reply["y"] = y;
-        } else if (cmd == "get" || cmd == "set") {
-            const std::string path(NextWord(rest));
-            const std::string fieldName(NextWord(rest));
-            GameObject& go = objectAt(path);
-            const auto dot = fieldName.find('.');
-            if (dot == std::string::npos || dot == 0 || dot + 1 == fieldName.size()) fail(cmd + " needs COMPONENT.FIELD, got '" + fieldName + "'");
-            const std::string comp = fieldName.substr(0, dot), field = fieldName.substr(dot + 1);
-            reply["path"] = path;
-            reply["field"] = fieldName;
-            Json value;
-            if (cmd == "set") {
-                const std::string_view text = Trim(rest);
-                if (text.empty()) fail("set needs a JSON value");
-                value = Json::parse(text, nullptr, false);
-                if (value.is_discarded()) fail("bad JSON value '" + std::string(text) + "'");
-            } else {
-                noMore(rest);
-            }
-            if (comp == "GameObject") {
-                if (field == "active") {
-                    if (cmd == "set") {
-                        if (!value.is_boolean()) fail("GameObject.active expects bool");
-                        host_.RecordCommand(lineCopy);
-                        go.SetActive(value.get<bool>());
-                    }
-                    reply["value"] = go.activeSelf();
-                } else if (field == "name" && cmd == "get") {
-                    reply["value"] = go.name;
-                } else if (field == "tag" && cmd == "get") {
-                    reply["value"] = go.tag();
-                } else if (field == "layer" && cmd == "get") {
-                    reply["value"] = go.layer();
-                } else {
-                    fail("GameObject has no " + std::string(cmd == "set" ? "settable " : "") + "field '" + field + "'");
-                }
-            } else {
-                Component* c = FindComponent(go, comp);
-                if (!c) fail("object '" + go.name + "' has no component '" + comp + "'");
-                const FieldInfo* f = c->GetType().FindField(field);
-                if (!f) fail(c->GetType().name() + " has no field '" + field + "'");
-                if (cmd == "set") {
-                    FieldContext ctx;
-                    std::string err;
-                    host_.RecordCommand(lineCopy);
-                    if (!f->set(*c, value, ctx, err)) fail(fieldName + ": " + err);
-                }
-                reply["value"] = f->get(*c);
-            }
-        } else if (cmd == "call") {
-            const std::string path(NextWord(rest));
-            const std::string op(NextWord(rest));
-            GameObject& go = objectAt(path);
-            if (op.empty()) fail("call needs an operation name");
-            MessageArg arg;
-            const std::string_view text = Trim(rest);
-            if (!text.empty()) {
-                const Json j = Json::parse(text, nullptr, false);
-                if (j.is_discarded()) fail("bad JSON argument '" + std::string(text) + "'");
-                std::string err;
-                if (!JsonToMessageArg(j, arg, err)) fail(err);
-            }
-            if (!go.activeInHierarchy()) fail("'" + path + "' is not active");
-            const NameId id = InternName(op);
-            bool declared = false;
-            for (const auto& c : go.components())
-                if (const MessageInfo* m = c->GetType().FindMessage(id)) {
-                    declared = true;
-                    if (!Accepts(m->param, arg))
-                        fail(op + " on '" + path + "' does not take a " + MessageArgKindName(arg) + " argument");
-                }
-            if (!declared) fail("no component of '" + path + "' answers '" + op + "'");
-            host_.RecordCommand(lineCopy);
-            const int n = SendMessage(&go, id, arg, SendMessageOptions::DontRequireReceiver);
-            reply["path"] = path;
-            reply["op"] = op;
-            reply["received"] = n;
-        } else if (cmd == "find") {
-            const std::string path(NextWord(rest));
-            noMore(rest);
-            if (path.empty()) fail("find needs a PATH");
-            GameObject* go = Resolve(path);
-            reply["path"] = path;
-            reply["found"] = go != nullptr;
-            if (go) {
-                reply["active"] = go->activeInHierarchy();
-                reply["activeSelf"] = go->activeSelf();
-                reply["position"] = Vec3Json(go->transform().position());
-                reply["name"] = go->name;
-            }
-        } else if (cmd == "pref") {
-            const std::string op(NextWord(rest));
-            reply["op"] = op;
-            if (op == "get") {
-                const std::string key(NextWord(rest));
-                noMore(rest);
-                if (key.empty()) fail("pref get needs a KEY");
-                const std::string type = Prefs::store().TypeOf(key);
-                reply["key"] = key;
-                reply["type"] = type;
-                if (type == "int") reply["value"] = Prefs::GetInt(key);
-                else if (type == "float") reply["value"] = Prefs::GetFloat(key);
-                else if (type == "string") reply["value"] = Prefs::GetString(key);
-                else reply["value"] = nullptr;
-            } else if (op == "set") {
-                const std::string key(NextWord(rest));
-                const std::string type(NextWord(rest));
-                const std::string_view text = Trim(rest);
-                if (key.empty() || type.empty()) fail("pref set needs KEY int|float|string VALUE");
-                reply["key"] = key;
-                reply["type"] = type;
-                if (type == "int") {
-                    long long v = 0;
-                    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-                    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < INT32_MIN || v > INT32_MAX)
-                        fail("pref set " + key + " int expects a whole number, got '" + std::string(text) + "'");
-                    host_.RecordCommand(lineCopy);
-                    Prefs::SetInt(key, static_cast<int>(v));
-                    reply["value"] = v;
-                } else if (type == "float") {
-                    double v = 0;
-                    if (!ParseNumber(text, v)) fail("pref set " + key + " float expects a number, got '" + std::string(text) + "'");
-                    host_.RecordCommand(lineCopy);
-                    Prefs::SetFloat(key, static_cast<float>(v));
-                    reply["value"] = static_cast<float>(v);
-                } else if (type == "string") {
-                    host_.RecordCommand(lineCopy);
-                    Prefs::SetString(key, std::string(text));
-                    reply["value"] = std::string(text);
-                } else {
-                    fail("pref set: the type is int, float or string, not '" + type + "'");
-                }
-            } else if (op == "delete") {
-                const std::string key(NextWord(rest));
-                noMore(rest);
-                if (key.empty()) fail("pref delete needs a KEY");
-                host_.RecordCommand(lineCopy);
-                Prefs::DeleteKey(key);
-                reply["key"] = key;
-            } else if (op == "clear") {
-                noMore(rest);
-                host_.RecordCommand(lineCopy);
-                Prefs::DeleteAll();
-            } else if (op == "save") {
-                noMore(rest);
-                std::string err;
-                if (!Prefs::store().Save(&err)) fail("the profile was not saved: " + err);
-            } else {
-                fail("pref takes get, set, delete, clear or save, not '" + op + "'");
-            }
-        } else if (cmd == "events") {
-            const std::string_view w = NextWord(rest);
-            noMore(rest);
-            if (w != "on" && w != "off") fail("events takes on or off");
-            SetEvents(w == "on");
-            reply["events"] = w == "on";
-        } else if (cmd == "screenshot") {
-            const std::string file(Trim(rest));
-            if (file.empty()) fail("screenshot needs a FILE");
-            std::string err;
-            if (!host_.Screenshot(file, err)) fail(err);
-            reply["file"] = file;
-        } else if (cmd == "quit") {
-            noMore(rest);
-            status = Status::Quit;
-        } else {
-            fail("unknown command '" + cmd + "'");
-        }
+        const CommandEntry* entry = nullptr;
+        for (const CommandEntry& e : kCommands)
+            if (e.name == cmd) entry = &e;
+        if (!entry) Call::Fail("unknown command '" + cmd + "'");
+        entry->run(call);
     } catch (const Failure& f) {
         reply["ok"] = false;
         reply.erase("value");
         reply["error"] = f.message;
-        status = Status::Failed;
+        call.status = Status::Failed;
     }
     Emit(reply.dump());
-    return status;
+    return call.status;
 }
 
 }  // namespace ln

@@ -51,6 +51,9 @@ public:
     bool eventsOn() const { return eventListener_ != 0; }
 
 private:
+    // The commands, one function each, and the table that names them (Console.cpp).
+    friend struct ConsoleCommands;
+
     void SetEvents(bool on);
     void Emit(const std::string& line);
 

@@ -49,11 +49,14 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
     return Engine::Get().scheduler().Start(*this, std::move(routine), 0);
 }
 
-RoutineId Behaviour::StartRoutine(std::string_view name, const MessageArg& arg) {
-    const NameId id = InternName(name);
+RoutineId Behaviour::StartRoutine(std::string_view name, const MessageArg& arg) { return StartRoutineById(InternName(name), arg); }
+
+RoutineId Behaviour::StartRoutine(const MessageName& name, const MessageArg& arg) { return StartRoutineById(name, arg); }
+
+RoutineId Behaviour::StartRoutineById(NameId id, const MessageArg& arg) {
     const RoutineInfo* info = GetType().FindRoutine(id);
     if (!info) {
-        Log::Error(GetType().name() + " has no routine named " + std::string(name));
+        Log::Error(GetType().name() + " has no routine named " + NameOf(id));
         return 0;
     }
     if (!gameObject().activeInHierarchy()) {
@@ -73,27 +76,32 @@ void Behaviour::StopRoutine(RoutineId id) {
 }
 
 void Behaviour::StopRoutine(std::string_view name) { Engine::Get().scheduler().StopByName(*this, InternName(name)); }
+void Behaviour::StopRoutine(const MessageName& name) { Engine::Get().scheduler().StopByName(*this, name); }
 
 void Behaviour::StopAllRoutines() { Engine::Get().scheduler().StopAll(*this); }
 
-void Behaviour::Invoke(std::string_view name, float delay) {
-    const NameId id = InternName(name);
-    if (!GetType().FindMessage(id)) {
-        Log::Error("Trying to Invoke method: " + GetType().name() + "." + std::string(name) + " couldn't be called.");
-        return;
-    }
-    Engine::Get().scheduler().Invoke(*this, id, delay, -1.0);
-}
+void Behaviour::Invoke(std::string_view name, float delay) { InvokeById(InternName(name), delay, -1.0f); }
+void Behaviour::Invoke(const MessageName& name, float delay) { InvokeById(name, delay, -1.0f); }
 
 void Behaviour::InvokeRepeating(std::string_view name, float firstDelay, float every) {
-    const NameId id = InternName(name);
-    if (!GetType().FindMessage(id)) {
-        Log::Error("Trying to Invoke method: " + GetType().name() + "." + std::string(name) + " couldn't be called.");
-        return;
-    }
     if (every <= 0.0f) {
         Log::Error("InvokeRepeating " + std::string(name) + ": the interval must be above 0; invoking once");
-        Engine::Get().scheduler().Invoke(*this, id, firstDelay, -1.0);
+        every = -1.0f;
+    }
+    InvokeById(InternName(name), firstDelay, every);
+}
+
+void Behaviour::InvokeRepeating(const MessageName& name, float firstDelay, float every) {
+    if (every <= 0.0f) {
+        Log::Error("InvokeRepeating " + name.text() + ": the interval must be above 0; invoking once");
+        every = -1.0f;
+    }
+    InvokeById(name, firstDelay, every);
+}
+
+void Behaviour::InvokeById(NameId id, float firstDelay, float every) {
+    if (!GetType().FindMessage(id)) {
+        Log::Error("Trying to Invoke method: " + GetType().name() + "." + NameOf(id) + " couldn't be called.");
         return;
     }
     Engine::Get().scheduler().Invoke(*this, id, firstDelay, every);
@@ -101,9 +109,11 @@ void Behaviour::InvokeRepeating(std::string_view name, float firstDelay, float e
 
 void Behaviour::CancelInvoke() { Engine::Get().scheduler().CancelInvoke(*this, 0); }
 void Behaviour::CancelInvoke(std::string_view name) { Engine::Get().scheduler().CancelInvoke(*this, InternName(name)); }
+void Behaviour::CancelInvoke(const MessageName& name) { Engine::Get().scheduler().CancelInvoke(*this, name); }
 bool Behaviour::IsInvoking() const { return Engine::Get().scheduler().IsInvoking(*this, 0); }
 bool Behaviour::IsInvoking(std::string_view name) const {
     return Engine::Get().scheduler().IsInvoking(*this, InternName(name));
 }
+bool Behaviour::IsInvoking(const MessageName& name) const { return Engine::Get().scheduler().IsInvoking(*this, name); }
 
 }  // namespace ln

@@ -103,22 +103,31 @@ public:
     RoutineId StartRoutine(Routine routine);
     // By the name declared in the class's table (with an optional argument).
     RoutineId StartRoutine(std::string_view name, const MessageArg& arg = {});
+    RoutineId StartRoutine(const MessageName& name, const MessageArg& arg = {});
     void StopRoutine(RoutineId id);
     // Stops the routines that were started by this name.
     void StopRoutine(std::string_view name);
+    void StopRoutine(const MessageName& name);
     void StopAllRoutines();
 
-    // Operations scheduled by name on game time (they stand while the time scale is 0).
+    // Operations scheduled by name on game time (they stand while the time scale is 0). Game code
+    // names them with MessageName constants; the string forms are for data and the console.
     void Invoke(std::string_view name, float delay);
+    void Invoke(const MessageName& name, float delay);
     void InvokeRepeating(std::string_view name, float firstDelay, float every);
+    void InvokeRepeating(const MessageName& name, float firstDelay, float every);
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
+    void CancelInvoke(const MessageName& name);
     bool IsInvoking() const;
     bool IsInvoking(std::string_view name) const;
+    bool IsInvoking(const MessageName& name) const;
 
     bool started() const { return started_; }
 
 private:
+    RoutineId StartRoutineById(NameId id, const MessageArg& arg);
+    void InvokeById(NameId id, float firstDelay, float every);
     friend class Engine;
     friend class GameObject;
     bool started_ = false;

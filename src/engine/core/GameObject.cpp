@@ -64,11 +64,19 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const auto& kids = transform_->children();
     if (kids.empty()) return;
     // Callbacks below may re-parent or deactivate; walk a snapshot and check each child again.
-    std::vector<Ref<GameObject>> snapshot;
-    snapshot.reserve(kids.size());
-    for (Transform* k : kids) snapshot.emplace_back(&k->gameObject());
-    for (const auto& r : snapshot) {
-        GameObject* child = r.get();
+    // A few children fit on the stack, so showing and hiding a pooled effect allocates nothing.
+    constexpr std::size_t kInlineChildren = 16;
+    Ref<GameObject> inlineSnapshot[kInlineChildren];
+    std::vector<Ref<GameObject>> heapSnapshot;
+    const std::size_t n = kids.size();
+    Ref<GameObject>* snapshot = inlineSnapshot;
+    if (n > kInlineChildren) {
+        heapSnapshot.resize(n);
+        snapshot = heapSnapshot.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) snapshot[i] = &kids[i]->gameObject();
+    for (std::size_t i = 0; i < n; ++i) {
+        GameObject* child = snapshot[i].get();
         if (child && child->transform_->parent() == transform_) child->UpdateActiveInHierarchy(activeInHierarchy_);
     }
 }
@@ -235,8 +243,24 @@ GameObject* GameObject::FindByPath(std::string_view path) {
         return found;
     }
     if (path.starts_with("name:")) return FindByName(path.substr(5));
+    if (path.starts_with("type:")) return FindByComponentType(path.substr(5));
     if (path.starts_with("/")) return ResolveHierarchyPath(path, false);
     return FindByName(path);
+}
+
+GameObject* GameObject::FindByComponentType(std::string_view typeName) {
+    const TypeInfo* type = Types::Find(typeName);
+    if (!type) return nullptr;
+    GameObject* found = nullptr;
+    ForEachLive([&](GameObject* go) {
+        for (const auto& c : go->components_)
+            if (c->GetType().IsA(*type)) {
+                found = go;
+                break;
+            }
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::AllObjects() {

@@ -77,7 +77,11 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     // First object of that name, active or not.
     static GameObject* FindByName(std::string_view name);
-    // Resolves "tag:T", "name:N" or "/A/B/C" (inactive objects included for names and paths).
+    // First object, active or not, with a component of the registered type of that name (or of a
+    // type derived from it).
+    static GameObject* FindByComponentType(std::string_view typeName);
+    // Resolves "tag:T", "name:N", "type:C" or "/A/B/C" (inactive objects included for names,
+    // types and paths).
     static GameObject* FindByPath(std::string_view path);
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);

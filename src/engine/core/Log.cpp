@@ -8,7 +8,8 @@ namespace ln::Log {
 namespace {
 
 struct LogState {
-    bool echo = true;
+    Echo echo = Echo::Everything;
+    std::string prefix;
     std::ofstream file;
     std::vector<std::pair<int, Observer>> observers;
     int nextId = 1;
@@ -20,13 +21,14 @@ LogState& state() {
     return s;
 }
 
-}  // namespace
+enum class Kind { Info, Problem };
 
-void Line(std::string_view text) {
+void Write(std::string_view text, Kind kind) {
     LogState& s = state();
-    if (s.echo) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+    if (s.echo == Echo::Everything || (s.echo == Echo::Problems && kind == Kind::Problem)) {
+        std::string line = s.prefix;
+        line.append(text).push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
     if (s.file.is_open()) {
         s.file.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -41,8 +43,11 @@ void Line(std::string_view text) {
     s.inObserver = false;
 }
 
-void Error(std::string_view text) { Line(std::string("error: ").append(text)); }
-void Warning(std::string_view text) { Line(std::string("warning: ").append(text)); }
+}  // namespace
+
+void Line(std::string_view text) { Write(text, Kind::Info); }
+void Error(std::string_view text) { Write(std::string("error: ").append(text), Kind::Problem); }
+void Warning(std::string_view text) { Write(std::string("warning: ").append(text), Kind::Problem); }
 
 bool SetFile(const std::string& path) {
     LogState& s = state();
@@ -52,7 +57,9 @@ bool SetFile(const std::string& path) {
     return s.file.is_open();
 }
 
-void SetEcho(bool toStderr) { state().echo = toStderr; }
+void SetEcho(Echo echo) { state().echo = echo; }
+void SetEcho(bool toStderr) { state().echo = toStderr ? Echo::Everything : Echo::Nothing; }
+void SetEchoPrefix(std::string prefix) { state().prefix = std::move(prefix); }
 
 int AddObserver(Observer observer) {
     LogState& s = state();

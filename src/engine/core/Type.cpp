@@ -38,6 +38,17 @@ NameId InternName(std::string_view name) {
     return id;
 }
 
+namespace {
+std::vector<NameId>& DeclaredNames() {
+    static std::vector<NameId> names;
+    return names;
+}
+}  // namespace
+
+MessageName::MessageName(std::string_view text) : id_(InternName(text)) { DeclaredNames().push_back(id_); }
+
+const std::vector<NameId>& MessageName::Declared() { return DeclaredNames(); }
+
 const std::string& NameOf(NameId id) {
     NameTable& t = names();
     return id < t.names.size() ? t.names[id] : t.names[0];

@@ -46,6 +46,28 @@ using NameId = std::uint32_t;
 NameId InternName(std::string_view name);
 const std::string& NameOf(NameId id);
 
+// The name of a message, routine or invoke as code sends it, interned once where it is declared
+// (a constant beside its senders), so that no send hashes a string:
+//
+//   const ln::MessageName kBackToCP{"BackToCP"};
+//   ...  Invoke(kBackToCP, 2.0f);   ln::SendMessage(target, kBackToCP);
+//
+// Every name declared this way is listed (Declared()), so a test can check that each one is an
+// operation some registered type declares: a misspelt name fails that test, not a frame in play.
+class MessageName {
+public:
+    explicit MessageName(std::string_view text);
+    NameId id() const { return id_; }
+    operator NameId() const { return id_; }  // NOLINT(google-explicit-constructor)
+    const std::string& text() const { return NameOf(id_); }
+
+    // Every message name declared so far, in the order of declaration (repeats included).
+    static const std::vector<NameId>& Declared();
+
+private:
+    NameId id_;
+};
+
 // The argument of a by-name message: none, bool, int, float, string, 2-vector, 3-vector or object.
 using MessageArg = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Ref<GameObject>>;
 const char* MessageArgKindName(const MessageArg& arg);
@@ -65,7 +87,7 @@ private:
 class FieldContext {
 public:
     virtual ~FieldContext() = default;
-    // Accepts null, an instance id, a path string ("/A/B", "name:N", "tag:T") or {"ref": ...}.
+    // Accepts null, an instance id, a path string ("/A/B", "name:N", "tag:T", "type:C") or {"ref": ...}.
     // Returns null and sets err when the reference names nothing; a null reference is not an error.
     virtual GameObject* ResolveObject(const Json& ref, std::string& err);
 };

@@ -296,6 +296,28 @@ public:
         return *this;
     }
 
+    // A field kept in a plain struct member of the class (a group of related state): registered
+    // under its own name, read and written as if it stood on the class itself.
+    //   t.Field("isDashFill", &MainEventsLog::dashGauge, &Gauge::running);
+    template <class T, class G, class Owner>
+    TypeBuilder& Field(std::string name, G Owner::*group, T G::*member) {
+        static_assert(std::is_base_of_v<Owner, C>, "field of another class");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<T>::TypeName();
+        f.get = [group, member](const Component& c) -> Json {
+            return FieldCodec<T>::Encode(static_cast<const C&>(c).*group.*member);
+        };
+        f.set = [group, member](Component& c, const Json& j, FieldContext& ctx, std::string& err) {
+            return FieldCodec<T>::Decode(j, static_cast<C&>(c).*group.*member, ctx, err);
+        };
+        f.copy = [group, member](Component& d, const Component& s, const CloneMap& map) {
+            FieldCodec<T>::Copy(static_cast<C&>(d).*group.*member, static_cast<const C&>(s).*group.*member, map);
+        };
+        Replace(info_.fields_, std::move(f));
+        return *this;
+    }
+
     // A field reached through accessor functions (engine components with side effects on set).
     template <class T>
     TypeBuilder& Property(std::string name, T (C::*getter)() const, void (C::*setter)(T)) {

@@ -323,6 +323,9 @@ private:
         if (!TiledProperties::Parse(map_, props, e)) return Fail("map properties: " + e);
         MapContext ctx(ids_, settings_->gameObject());
         // Units first: the other settings do not depend on it, but everything placed later does.
+        // Then the layer names, which the collision pairs name (Tiled writes properties sorted by
+        // name, and "ignoreCollisions" sorts before "layerNames").
+        std::stable_partition(props.begin(), props.end(), [](const TiledProperty& p) { return p.name == "layerNames"; });
         std::stable_partition(props.begin(), props.end(), [](const TiledProperty& p) { return p.name == "pixelsPerUnit"; });
         for (const auto& p : props) {
             const std::string where = "map property " + Quote(p.name);

@@ -52,7 +52,8 @@ void SceneSettings::Describe(TypeBuilder<SceneSettings>& t) {
         .Field("music", &SceneSettings::music)
         .Field("backgroundLayers", &SceneSettings::backgroundLayers)
         .Field("backgroundParallax", &SceneSettings::backgroundParallax)
-        .Field("backgroundColor", &SceneSettings::backgroundColor);
+        .Field("backgroundColor", &SceneSettings::backgroundColor)
+        .Field("generatedBy", &SceneSettings::generatedBy);
 }
 
 SceneSettings::SceneSettings() : layerNames(kLayerCount), collisionMatrix(kLayerCount, -1) {

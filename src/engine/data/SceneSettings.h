@@ -47,6 +47,9 @@ public:
     std::vector<std::string> backgroundLayers;
     std::vector<float> backgroundParallax;
     Color backgroundColor = Color::black();
+    // The script that writes this level ("tools/levels/truc3.py"), empty for a level edited in
+    // Tiled: a generated level is changed in its script and written again, never by hand.
+    std::string generatedBy;
 
     // A layer's index by name or number ("Player", "8"): this level's names first, then the
     // engine's layer table (LayerMask); -1 when unknown.

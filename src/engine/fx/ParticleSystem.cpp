@@ -179,6 +179,8 @@ void ParticleSystem::EmitOne(const Affine2D& toWorld) {
     p.startSize = Pick(startSize);
     p.startColor = Pick(startColor);
     p.rotation = Pick(startRotation);
+    // A particle keeps the facing of the emitter that made it (a slash of a character turned left).
+    p.mirrored = toWorld.Determinant() < 0.0f;
     p.angularVelocity = Pick(angularVelocity);
     p.size = p.startSize * SampleCurve(sizeOverLifetime, 0.0f);
     p.color = Multiply(p.startColor, SampleGradient(colorOverLifetime, 0.0f));

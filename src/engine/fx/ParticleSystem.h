@@ -11,6 +11,8 @@
 // from a random point inside the circle; Box from a random point in boxSize, along the cone's axis.
 // Gravity is 9.81 units/s² downwards in the world, times gravityModifier.
 //
+// A particle emitted while the emitter's object is mirrored (a negative x scale up its hierarchy)
+// is drawn mirrored, its rotation turning the other way: an effect faces the way its character does.
 // Drawing (the renderer's side): ParticleSystems::ForEach visits every live system; particles()
 // is a read-only view of its live particles (position in the simulation space — WorldPosition
 // converts —, size, colour, rotation) to draw with `sprite`, ordered by sortingLayerName and

@@ -66,7 +66,8 @@ void ParticleSystems::SubmitDraws(DrawList& list, const RenderView& view) {
             if (q.color.a <= 0.0f || q.size <= 0.0f) continue;
             const float hw = q.size * 0.5f, hh = q.size * aspect * 0.5f;
             const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-            const Affine2D m = view.worldToTarget * Affine2D::TRS(p->WorldPosition(q), q.rotation, Vec3{1, 1, 1});
+            const Affine2D m = view.worldToTarget * (q.mirrored ? Affine2D::TRS(p->WorldPosition(q), -q.rotation, Vec3{-1, 1, 1})
+                                                                 : Affine2D::TRS(p->WorldPosition(q), q.rotation, Vec3{1, 1, 1}));
             if (tex) list.AddQuad(tex, m, corners, uvs, q.color);
             else list.AddRect(m, corners[0], corners[2], q.color);
         }

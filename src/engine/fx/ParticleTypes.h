@@ -63,6 +63,7 @@ struct Particle {
     Color color;                   // start colour times the colour gradient
     float age = 0.0f;              // seconds
     float lifetime = 1.0f;         // seconds
+    bool mirrored = false;         // emitted by a mirrored emitter: drawn flipped in x
 };
 
 namespace detail {

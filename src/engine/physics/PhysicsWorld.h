@@ -1,6 +1,12 @@
 // Private to the physics module: the engine system that owns the Box2D world and bridges it to
 // bodies, colliders, callbacks and queries. Game code uses Rigidbody2D, the colliders and
-// Physics2D; only the module's .cpp files include this header.
+// Physics2D; only the module's .cpp files include this header (and the level benchmark, which
+// steps the same Box2D world raw beside ours).
+//
+// One class over several files, cut where Box2D cuts its own: the world and its step
+// (PhysicsWorld.cpp), body and collider records (PhysicsBodies.cpp), fixture building
+// (PhysicsFixtures.cpp), contact tracking and dispatch with the forces callbacks keep for the
+// next step (PhysicsContacts.cpp), queries (PhysicsQueries.cpp).
 //
 // Every Box2D pointer lives in the records here; components hold a record index. A collider's
 // fixtures are destroyed before its record goes, and a body's records drop their fixture pointers
@@ -19,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactForceQueue.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -43,7 +50,7 @@ struct PhysicsSettings {
     }
 };
 
-class PhysicsWorld final : public EngineSystem, private b2ContactFilter {
+class PhysicsWorld final : public EngineSystem, private b2ContactFilter, private b2ContactListener {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -74,6 +81,10 @@ public:
     void SetMoveTarget(Rigidbody2D& rb, Vec2 target);
     void SetMoveRotation(Rigidbody2D& rb, float degrees);
     void Teleport(Rigidbody2D& rb, Vec2 position, float degrees, bool setPosition, bool setRotation);
+    // A force added to rb while a collision enter or stay callback of a pair with rb in it is
+    // told: it is kept for the next step and acts only if the pair still touches then (see
+    // ContactForceQueue.h). False when no such callback runs; the caller applies it at once.
+    bool DeferContactForce(const Rigidbody2D& rb, Vec2 force, Vec2 point, bool atCenter);
 
     // Colliders.
     void ColliderEnter(Collider2D& c);
@@ -162,12 +173,15 @@ private:
     struct RayWalk;
     struct OverlapWalk;
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-
+    // The world (PhysicsWorld.cpp): settings and the step.
     bool Building() const;
     void ApplySettings(bool matrixChanged);
     void RefilterAll();
+    void SweepDestroyed();
+    void SyncBeforeStep(float dt);
+    void FinishStep(float dt);
 
+    // Records of bodies and colliders (PhysicsBodies.cpp).
     int AllocBody();
     void FreeBody(int h);
     int AllocCollider();
@@ -176,19 +190,20 @@ private:
     void Link(int c, int h);
     void Unlink(int c);
     Rigidbody2D* FindHost(const Collider2D& c) const;
-    void BuildFixtures(int c);
-    void DestroyFixtures(int c);
-    void ApplyMass(int h);
     void ApplyBodyType(int h);
     void WakeTouching(b2Body* body);
     void Reattach(Collider2D& c);
-    Affine2D RelativeMatrix(int c) const;
     int RecordOf(b2Fixture* f) const { return static_cast<int>(f->GetUserData().pointer) - 1; }
-    bool Accept(int c, int mask) const;
 
-    void SweepDestroyed();
-    void SyncBeforeStep(float dt);
-    void FinishStep(float dt);
+    // Fixtures and mass (PhysicsFixtures.cpp).
+    void BuildFixtures(int c);
+    void DestroyFixtures(int c);
+    void ApplyMass(int h);
+    Affine2D RelativeMatrix(int c) const;
+
+    // Contact tracking and dispatch (PhysicsContacts.cpp).
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void CollectPairs();
     void Dispatch();
     void EndPairsOf(const Collider2D& c);
@@ -203,6 +218,9 @@ private:
     void FreePair(int slot);
     bool Current(const PairEvent& e) const;
     void RemoveFromTouching(int slot);
+
+    // Queries (PhysicsQueries.cpp).
+    bool Accept(int c, int mask) const;
 
     std::unique_ptr<b2World> world_;
     PhysicsSettings current_;
@@ -229,6 +247,8 @@ private:
 
     bool inStep_ = false;
     bool dispatching_ = false;
+    int telling_ = -1;  // the solid pair whose enter or stay callbacks run, or -1
+    ContactForceQueue contactForces_;
     int holdDrain_ = 0;
 
     detail::ShapeList shapes_;

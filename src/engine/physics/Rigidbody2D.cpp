@@ -92,14 +92,15 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     b2Body* b = BodyOf(*this, world_);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else b->ApplyForceToCenter({force.x, force.y}, true);
+    else if (!world_->DeferContactForce(*this, force, {}, true)) b->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 position, ForceMode2D mode) {
     b2Body* b = BodyOf(*this, world_);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulse({force.x, force.y}, {position.x, position.y}, true);
-    else b->ApplyForce({force.x, force.y}, {position.x, position.y}, true);
+    else if (!world_->DeferContactForce(*this, force, position, false))
+        b->ApplyForce({force.x, force.y}, {position.x, position.y}, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {

@@ -82,6 +82,10 @@ public:
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
+    // A force acts in the next physics step. One added by a collision enter or stay callback of
+    // a contact this body is in answers that contact: it acts only if the two colliders still
+    // touch as the next step begins (a body that walked off the ledge or was moved away in
+    // between does not get the press meant for the ledge). Impulses act at once.
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     // A force at a world point: off the centre of mass it also turns the body (unless rotation is
     // frozen).

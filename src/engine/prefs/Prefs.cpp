@@ -214,8 +214,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
                 const std::string aside = MoveAside(path, err);
                 if (aside.empty()) return nullptr;
                 store->movedAside_ = aside;
-                Log::Line("profile: '" + path + "' could not be used (" + found.why + "); moved it to '" + aside +
-                          "' and started a fresh profile");
+                Log::Warning("profile: '" + path + "' could not be used (" + found.why + "); moved it to '" + aside +
+                             "' and started a fresh profile");
                 break;
             }
         }

@@ -204,6 +204,11 @@ const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
     return static_cast<const Texture*>(atlas.texture.get());
 }
 
+const Texture* Renderer::AtlasSilhouette(const SpriteAtlas& atlas) {
+    if (!atlas.silhouette) atlas.silhouette = std::shared_ptr<Texture>(Texture::Silhouette(*AtlasTexture(atlas)));
+    return static_cast<const Texture*>(atlas.silhouette.get());
+}
+
 void* Renderer::Bind(const Texture* texture) {
     if (!texture) return nullptr;
     auto* t = const_cast<Texture*>(texture);  // the GPU copy is a cache of the const image
@@ -309,7 +314,12 @@ bool AsAlignedQuad(const DrawCommand& c, const DrawVertex* v, const int* idx, co
     for (int k = 1; k < 4; ++k)
         if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
     q.color = {a.r, a.g, a.b, a.a};
-    q.dst = {std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(b.x - a.x), std::fabs(d.y - a.y)};
+    // Each edge on the nearest pixel line, so neighbours that share an edge (the tiles of a
+    // level at a scale that is not a whole number of pixels a unit) meet on the same line: no
+    // one-pixel seam of background between them and no doubled line.
+    const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+    const float top = std::round(std::min(a.y, d.y)), bottom = std::round(std::max(a.y, d.y));
+    q.dst = {left, top, right - left, bottom - top};
     q.flip = SDL_FLIP_NONE;
     if (!tex) return true;
     if (a.u != d.u || b.u != cc.u || a.v != b.v || cc.v != d.v) return false;

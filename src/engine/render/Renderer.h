@@ -82,6 +82,8 @@ public:
     // The texture of an atlas, loaded from its image the first time (a failure is logged once and
     // a 1 x 1 white texture stands in).
     static const Texture* AtlasTexture(const SpriteAtlas& atlas);
+    // The atlas's silhouette (Texture::Silhouette), made from its texture the first time.
+    static const Texture* AtlasSilhouette(const SpriteAtlas& atlas);
 
     // Fraction (0..1) of a fixed step that game time is past the last fixed tick: what drawables
     // use to place moving bodies between two physics states.

@@ -20,6 +20,9 @@ struct SpriteAtlas {
     float pixelsPerUnit = 100.0f;
     // The renderer's texture for this atlas, created on first draw.
     mutable std::shared_ptr<void> texture;
+    // Its silhouette (the same image in white, alpha kept) for sprites drawn with a fill colour,
+    // made the first time one of its sprites flashes.
+    mutable std::shared_ptr<void> silhouette;
 };
 
 struct PixelRect {

@@ -18,7 +18,22 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("fillColor", &SpriteRenderer::fillColor)
+        .Field("fillPhase", &SpriteRenderer::fillPhase);
+}
+
+bool SpriteRenderer::SetMaterialFloat(std::string_view property, float value) {
+    if (property != "_FillPhase") return false;
+    fillPhase = value;
+    return true;
+}
+
+bool SpriteRenderer::SetMaterialColor(std::string_view property, Color value) {
+    if (property == "_FillColor") fillColor = value;
+    else if (property == "_Color") color = value;
+    else return false;
+    return true;
 }
 
 bool SpriteRenderer::SetSprite(std::string_view name) {
@@ -76,7 +91,14 @@ void SpriteRenderer::SubmitDraws(DrawList& list, const RenderView& view) {
     const float v0 = static_cast<float>(sprite->rect.y) / th, v1 = static_cast<float>(sprite->rect.y + sprite->rect.h) / th;
     const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     list.SetKey(sortingLayerIndex(), sortingOrder, drawSequence());
-    list.AddQuad(tex, view.worldToTarget * transform().localToWorldMatrix(), corners, uvs, color);
+    const Affine2D m = view.worldToTarget * transform().localToWorldMatrix();
+    list.AddQuad(tex, m, corners, uvs, color);
+    // The fill: the sprite's shape in the fill colour over it, as opaque as the phase says (same
+    // key, so it lands right on top of the sprite).
+    const float phase = Mathf::Clamp01(fillPhase);
+    if (phase > 0.0f)
+        list.AddQuad(Renderer::AtlasSilhouette(*sprite->atlas), m, corners, uvs,
+                     Color(fillColor.r, fillColor.g, fillColor.b, fillColor.a * phase * color.a));
 }
 
 }  // namespace ln

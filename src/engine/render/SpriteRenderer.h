@@ -24,6 +24,17 @@ public:
     // (an unknown name sorts as "Default").
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // The fill of the sprite's material: the drawn sprite is blended toward fillColor by fillPhase
+    // (0: the sprite as it is, 1: its shape in fillColor alone), so a character can flash white
+    // or red when hit without frames of its own. Its alpha counts with the tint's.
+    Color fillColor = Color::white();
+    float fillPhase = 0.0f;
+
+    // The material's properties by their shader names, for effects written against them:
+    // "_FillPhase" (float), "_FillColor" and "_Color" (the tint). False, with nothing changed, for
+    // a name the sprite material does not have.
+    bool SetMaterialFloat(std::string_view property, float value);
+    bool SetMaterialColor(std::string_view property, Color value);
 
     void SetSprite(const Sprite* s) { sprite = s; }
     // Sets the sprite by name; false (sprite unchanged) when no atlas has it.

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/render/RenderBackend.h"
 
 namespace ln {
@@ -42,6 +45,24 @@ std::unique_ptr<Texture> Texture::Blank(int width, int height) {
     t->pixels_ = s;
     t->width_ = width;
     t->height_ = height;
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::Silhouette(const Texture& original) {
+    const auto* src = static_cast<const SDL_Surface*>(original.pixels_);
+    if (!src) return Blank(1, 1);
+    std::unique_ptr<Texture> t = Blank(src->w, src->h);
+    if (!t) return nullptr;
+    auto* dst = static_cast<SDL_Surface*>(t->pixels_);
+    for (int y = 0; y < src->h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(y) * src->pitch;
+        auto* out = static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(y) * dst->pitch;
+        for (int x = 0; x < src->w; ++x) {
+            // RGBA32 keeps the bytes in R, G, B, A order whatever the machine's byte order.
+            out[4 * x + 0] = out[4 * x + 1] = out[4 * x + 2] = 255;
+            out[4 * x + 3] = in[4 * x + 3];
+        }
+    }
     return t;
 }
 

@@ -20,6 +20,9 @@ public:
     static std::unique_ptr<Texture> Load(const std::string& path, std::string& err);
     // A blank (transparent) image of that size, for pages written at run time.
     static std::unique_ptr<Texture> Blank(int width, int height);
+    // A copy whose every pixel is white with the original's alpha: drawn tinted, it paints the
+    // shape of the image in one colour (the flash of a hit character).
+    static std::unique_ptr<Texture> Silhouette(const Texture& original);
 
     int width() const { return width_; }
     int height() const { return height_; }

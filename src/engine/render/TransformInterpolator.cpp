@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 
@@ -50,11 +51,24 @@ void TransformInterpolation::Remove(TransformInterpolator& t) {
 void TransformInterpolation::LateFixedStep() {
     for (TransformInterpolator* t : items_) {
         const Transform& tr = t->transform();
+        const Transform* parent = tr.parent();
+        const Vec3 local = tr.localPosition();
+        const float localRot = tr.localRotation();
+        if (t->valid_ && parent != t->parent_) {
+            // Re-parented in this tick: the last pose, as it stood in the world, in the new
+            // parent's space.
+            t->curr_ = parent ? parent->InverseTransformPoint(t->currWorld_) : t->currWorld_;
+            t->currRot_ = parent ? t->currWorldRot_ - parent->rotation() : t->currWorldRot_;
+        }
         t->prev_ = t->curr_;
         t->prevRot_ = t->currRot_;
-        t->curr_ = tr.position();
-        t->currRot_ = tr.rotation();
-        if (!t->valid_) {
+        t->curr_ = local;
+        t->currRot_ = localRot;
+        t->currWorld_ = tr.position();
+        t->currWorldRot_ = tr.rotation();
+        t->parent_ = parent;
+        const Vec2 step{t->curr_.x - t->prev_.x, t->curr_.y - t->prev_.y};
+        if (!t->valid_ || step.SqrMagnitude() > TransformInterpolator::kTeleportDistance * TransformInterpolator::kTeleportDistance) {
             t->prev_ = t->curr_;
             t->prevRot_ = t->currRot_;
             t->valid_ = true;
@@ -67,23 +81,24 @@ void TransformInterpolation::BeforeDraw(float alpha) {
         t->applied_ = false;
         if (!t->valid_) continue;
         Transform& tr = t->transform();
-        const Vec3 now = tr.position();
-        if (now.x != t->curr_.x || now.y != t->curr_.y || tr.rotation() != t->currRot_) {
+        const Vec3 now = tr.localPosition();
+        if (tr.parent() != t->parent_ || now.x != t->curr_.x || now.y != t->curr_.y || tr.localRotation() != t->currRot_) {
             t->valid_ = false;  // moved outside the ticks: draw it where it is
             continue;
         }
-        t->savedLocal_ = tr.localPosition();
+        if (t->prev_.x == t->curr_.x && t->prev_.y == t->curr_.y && t->prevRot_ == t->currRot_) continue;  // at rest
+        t->savedLocal_ = now;
         t->savedLocalRot_ = tr.localRotation();
-        const Vec3 p = Vec3::Lerp(t->prev_, t->curr_, alpha);
-        tr.SetPosition({p.x, p.y, now.z});
-        if (t->prevRot_ != t->currRot_) tr.SetRotation(t->prevRot_ + Mathf::DeltaAngle(t->prevRot_, t->currRot_) * alpha);
+        tr.SetLocalPosition({t->prev_.x + (t->curr_.x - t->prev_.x) * alpha, t->prev_.y + (t->curr_.y - t->prev_.y) * alpha, now.z});
+        if (t->prevRot_ != t->currRot_) tr.SetLocalRotation(t->prevRot_ + Mathf::DeltaAngle(t->prevRot_, t->currRot_) * alpha);
         t->applied_ = true;
     }
 }
 
 void TransformInterpolation::AfterDraw() {
     // Back to the simulated pose: the saved local values, exactly as they were.
-    for (TransformInterpolator* t : items_) {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        TransformInterpolator* t = *it;
         if (!t->applied_) continue;
         Transform& tr = t->transform();
         tr.SetLocalPosition(t->savedLocal_);

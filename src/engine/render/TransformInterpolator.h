@@ -1,10 +1,15 @@
 // Smooth drawing between physics ticks. Objects that move on the 50 Hz ticks (bodies, the camera
-// that follows them) would be drawn in steps on a 60 Hz screen; with a TransformInterpolator the
-// object is drawn at its pose interpolationAlpha() of the way from the last tick's pose to this
-// tick's, and put back to its simulated pose right after the frame is drawn, so the simulation,
-// queries and scripts never see the drawn pose. An object moved outside the ticks (a teleport in
-// Update) is drawn where it is. Interpolated objects are placed in the order they were enabled, so
-// a parent enabled before its interpolated child carries the child along.
+// that follows them, platforms moved in FixedUpdate) would be drawn in steps on a 60 Hz screen;
+// with a TransformInterpolator the object is drawn interpolationAlpha() of the way from its pose
+// after the last tick but one to its pose after the last tick, and put back to its simulated pose
+// right after the frame is drawn, so the simulation, queries, scripts and replays never see the
+// drawn pose.
+//
+// The poses are taken relative to the object's parent, so an object carried by a parent that
+// moves in the frame tick (the ninja on the root that follows a moving platform) is drawn where
+// the parent is, plus its own smoothed motion. Re-parenting in a tick carries the last pose over
+// into the new parent's space. A move of more than kTeleportDistance in one tick, or any move made
+// outside the ticks (a script placing the object in Update), is drawn as it is, without a glide.
 #pragma once
 
 #include <vector>
@@ -15,10 +20,15 @@
 
 namespace ln {
 
+class Transform;
+
 class TransformInterpolator : public Component {
     LN_TYPE(TransformInterpolator, Component)
 
 public:
+    // Farther than any body moves in one 0.02 s step (Box2D caps it at 2 units): a teleport.
+    static constexpr float kTeleportDistance = 2.0f;
+
     ~TransformInterpolator() override;
     // Forgets the last tick's pose: the next frame draws the object where it is.
     void Teleported() { valid_ = false; }
@@ -28,8 +38,11 @@ public:
 
 private:
     friend class TransformInterpolation;
-    Vec3 prev_{}, curr_{};
-    float prevRot_ = 0.0f, currRot_ = 0.0f;
+    Vec3 prev_{}, curr_{};              // local positions after the last two ticks
+    float prevRot_ = 0.0f, currRot_ = 0.0f;  // local rotations
+    Vec3 currWorld_{};                   // world position after the last tick
+    float currWorldRot_ = 0.0f;
+    const Transform* parent_ = nullptr;  // the parent at the last tick
     bool valid_ = false;
     Vec3 savedLocal_{};
     float savedLocalRot_ = 0.0f;

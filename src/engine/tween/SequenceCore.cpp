@@ -15,6 +15,16 @@ void SequenceCore::Recompute() {
     duration = end;
 }
 
+void SequenceCore::Recycle() {
+    TweenCore::Recycle();
+    ease = Ease::Linear;
+    entries.clear();
+    lastStart = 0.0f;
+    local_ = -1.0f;
+    lastLoop_ = -1;
+    lastForward_ = true;
+}
+
 void SequenceCore::Rewind() {
     TweenCore::Rewind();
     for (Entry& e : entries)

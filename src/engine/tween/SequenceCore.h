@@ -21,6 +21,7 @@ public:
     SequenceCore() { ease = Ease::Linear; }
     void Recompute();
     void Rewind() override;
+    void Recycle() override;
 
 protected:
     void Apply(float eased, int loop) override;

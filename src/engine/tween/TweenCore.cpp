@@ -31,6 +31,24 @@ float TweenCore::CompletionTime() const {
     return delay + duration * static_cast<float>(loop + 1);
 }
 
+void TweenCore::Recycle() {
+    duration = 0.0f;
+    delay = 0.0f;
+    loops = 1;
+    loopType = LoopType::Restart;
+    ease = Ease::OutQuad;
+    unscaled = false;
+    relative = false;
+    paused = false;
+    target = {};
+    targetOwner = {};
+    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+    elapsed = 0.0f;
+    started = completed = killed = inSequence = false;
+    completedLoops = 0;
+    slot = 0;
+}
+
 void TweenCore::Rewind() {
     elapsed = 0.0f;
     completed = false;

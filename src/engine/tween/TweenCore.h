@@ -49,6 +49,11 @@ public:
     // Back to the start of its timeline without reading start values again (restart loops of a
     // sequence).
     virtual void Rewind();
+    // Back to the state of a newly made tween of its kind (settings at their defaults, callbacks
+    // and targets dropped, the clock at 0, lists emptied with their memory kept), so the tween
+    // system can hand it to the next tween of the same kind. Kinds with members of their own reset
+    // them too.
+    virtual void Recycle();
     // True when the target was set and is gone.
     bool TargetLost() const;
 

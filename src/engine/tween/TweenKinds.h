@@ -31,13 +31,29 @@ struct TweenMath<Color> {
     static Color Scale(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 };
 
-// start + change * eased, read from a getter when the tween starts.
+// A tween of a value reached through a getter and a setter (every kind below is one): a kept core
+// lets go of both, and of what they captured, when it is recycled.
 template <class T>
-class ValueTween final : public TweenCore {
+class BoundTween : public TweenCore {
 public:
-    using M = TweenMath<T>;
     std::function<T()> getter;
     std::function<void(T)> setter;
+
+    void Recycle() override {
+        TweenCore::Recycle();
+        getter = nullptr;
+        setter = nullptr;
+    }
+};
+
+// start + change * eased, read from a getter when the tween starts.
+template <class T>
+class ValueTween final : public BoundTween<T> {
+public:
+    using M = TweenMath<T>;
+    using BoundTween<T>::getter;
+    using BoundTween<T>::setter;
+    using TweenCore::relative;
     T endValue{};
     T startValue{};
     T change{};
@@ -49,19 +65,42 @@ protected:
         change = M::Sub(end, startValue);
     }
     void Apply(float eased, int loop) override {
-        if (setter) setter(M::Add(startValue, M::Scale(change, Increment(loop) + eased)));
+        if (setter) setter(M::Add(startValue, M::Scale(change, this->Increment(loop) + eased)));
+    }
+};
+
+// Only the alpha of a colour reached through a getter and a setter (UI images and texts): the
+// rest of the colour is read at each step, so a tint that changes meanwhile is kept.
+class AlphaTween final : public BoundTween<Color> {
+public:
+    float endValue = 0.0f;
+    float startValue = 0.0f;
+    float change = 0.0f;
+
+protected:
+    void Begin() override {
+        startValue = getter().a;
+        change = (relative ? startValue + endValue : endValue) - startValue;
+    }
+    void Apply(float eased, int loop) override {
+        Color c = getter();
+        c.a = startValue + change * (Increment(loop) + eased);
+        setter(c);
     }
 };
 
 // A rotation about z in degrees: the short way round unless told to turn the full difference.
-class AngleTween final : public TweenCore {
+class AngleTween final : public BoundTween<float> {
 public:
-    std::function<float()> getter;
-    std::function<void(float)> setter;
     float endValue = 0.0f;
     bool beyond360 = false;
     float startValue = 0.0f;
     float change = 0.0f;
+
+    void Recycle() override {
+        BoundTween::Recycle();
+        beyond360 = false;
+    }
 
 protected:
     void Begin() override {
@@ -73,10 +112,8 @@ protected:
 };
 
 // Moves to an end point along the straight line while hopping `count` times `power` high.
-class JumpTween final : public TweenCore {
+class JumpTween final : public BoundTween<Vec3> {
 public:
-    std::function<Vec3()> getter;
-    std::function<void(Vec3)> setter;
     Vec3 endValue;
     float power = 1.0f;
     int count = 1;
@@ -99,10 +136,8 @@ protected:
 
 // Springs around the start value: `vibrato` swings that die out linearly; the swings away from
 // the punch direction are scaled by elasticity (0: none, 1: as far as the punch). Ends at the start.
-class PunchTween final : public TweenCore {
+class PunchTween final : public BoundTween<Vec3> {
 public:
-    std::function<Vec3()> getter;
-    std::function<void(Vec3)> setter;
     Vec3 punch;
     int vibrato = 10;
     float elasticity = 1.0f;
@@ -123,12 +158,15 @@ protected:
 
 // Jitters around the start value through random offsets (drawn from ln::Random when the tween is
 // made) whose size dies out linearly; ends at the start.
-class ShakeTween final : public TweenCore {
+class ShakeTween final : public BoundTween<Vec3> {
 public:
-    std::function<Vec3()> getter;
-    std::function<void(Vec3)> setter;
     std::vector<Vec3> offsets;  // offsets[0] and the last are zero
     Vec3 startValue;
+
+    void Recycle() override {
+        BoundTween::Recycle();
+        offsets.clear();
+    }
 
 protected:
     void Begin() override { startValue = getter(); }
@@ -148,12 +186,16 @@ protected:
 
 // From the current position through each waypoint in turn along straight lines, at constant
 // speed over the whole path.
-class PathTween final : public TweenCore {
+class PathTween final : public BoundTween<Vec3> {
 public:
-    std::function<Vec3()> getter;
-    std::function<void(Vec3)> setter;
     std::vector<Vec3> points;   // [start, waypoints...]; points[0] is filled when the tween starts
     std::vector<float> cumul;   // distance from the start to each point
+
+    void Recycle() override {
+        BoundTween::Recycle();
+        points.clear();
+        cumul.clear();
+    }
 
 protected:
     void Begin() override {

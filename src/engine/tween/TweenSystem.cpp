@@ -18,6 +18,7 @@ TweenSystem::~TweenSystem() {
     for (auto& s : slots_)
         if (s.core) s.core->onKill = nullptr;
     slots_.clear();
+    spare_.clear();
 }
 
 ln::Tween TweenSystem::Add(std::unique_ptr<detail::TweenCore> core) {
@@ -73,6 +74,17 @@ void TweenSystem::Release(detail::TweenCore& core) {
     ++s.generation;
     std::unique_ptr<detail::TweenCore> owned = std::move(s.core);
     free_.push_back(index);
+    Recycle(std::move(owned));
+}
+
+void TweenSystem::Recycle(std::unique_ptr<detail::TweenCore> core) {
+    if (!core) return;
+    // Its callbacks go now, with whatever they hold.
+    core->Recycle();
+    auto& spare = spare_[std::type_index(typeid(*core))];
+    // Room for every core it may keep at once, so keeping one never grows the list.
+    if (spare.capacity() < kSparePerKind) spare.reserve(kSparePerKind);
+    if (spare.size() < kSparePerKind) spare.push_back(std::move(core));
 }
 
 void TweenSystem::Complete(detail::TweenCore& core) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,6 +24,16 @@ public:
 
     // Takes a new tween; it first moves in the next Tween phase.
     ln::Tween Add(std::unique_ptr<detail::TweenCore> core);
+    // A core of kind K for a new tween: one that finished before, reset (TweenCore::Recycle), or
+    // a new one. Making a tween so allocates only until one of its kind has come and gone.
+    template <class K>
+    std::unique_ptr<K> Acquire() {
+        auto& spare = spare_[std::type_index(typeid(K))];
+        if (spare.empty()) return std::make_unique<K>();
+        std::unique_ptr<detail::TweenCore> core = std::move(spare.back());
+        spare.pop_back();
+        return std::unique_ptr<K>(static_cast<K*>(core.release()));
+    }
     // The live tween behind a handle, or null once it has completed or been killed.
     detail::TweenCore* Resolve(const ln::Tween& handle) const;
 
@@ -44,6 +56,11 @@ private:
     };
     void Release(detail::TweenCore& core);
     void Finish(detail::TweenCore& core);
+    // Keeps a finished core for the next tween of its kind (up to kSparePerKind of each).
+    void Recycle(std::unique_ptr<detail::TweenCore> core);
+
+    static constexpr std::size_t kSparePerKind = 256;
+    std::unordered_map<std::type_index, std::vector<std::unique_ptr<detail::TweenCore>>> spare_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;

@@ -28,7 +28,7 @@ Tween Start(std::unique_ptr<K> core, float duration, const Object* target) {
 
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Object* target) {
-    auto core = std::make_unique<detail::ValueTween<T>>();
+    auto core = System().Acquire<detail::ValueTween<T>>();
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->endValue = end;
@@ -63,7 +63,7 @@ void BindVec3(Core& core, Transform& t, VecProp p) {
 }
 
 Tween MakeShake(Transform& t, bool scale, float duration, float strength, int vibrato, float randomness) {
-    auto core = std::make_unique<detail::ShakeTween>();
+    auto core = System().Acquire<detail::ShakeTween>();
     BindVec3(*core, t, scale ? VecProp::LocalScale : VecProp::LocalPosition);
     core->ease = Ease::Linear;
     const int shakes = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)));
@@ -82,7 +82,7 @@ Tween MakeShake(Transform& t, bool scale, float duration, float strength, int vi
 }
 
 Tween MakePunch(Transform& t, bool scale, Vec3 punch, float duration, int vibrato, float elasticity) {
-    auto core = std::make_unique<detail::PunchTween>();
+    auto core = System().Acquire<detail::PunchTween>();
     BindVec3(*core, t, scale ? VecProp::LocalScale : VecProp::LocalPosition);
     core->ease = Ease::Linear;
     core->punch = punch;
@@ -92,7 +92,7 @@ Tween MakePunch(Transform& t, bool scale, Vec3 punch, float duration, int vibrat
 }
 
 Tween MakeJump(Transform& t, bool local, Vec3 end, float power, int count, float duration) {
-    auto core = std::make_unique<detail::JumpTween>();
+    auto core = System().Acquire<detail::JumpTween>();
     BindVec3(*core, t, local ? VecProp::LocalPosition : VecProp::Position);
     core->endValue = end;
     core->power = power;
@@ -101,7 +101,7 @@ Tween MakeJump(Transform& t, bool local, Vec3 end, float power, int count, float
 }
 
 Tween MakeRotate(Transform& t, bool local, float end, float duration, RotateMode mode) {
-    auto core = std::make_unique<detail::AngleTween>();
+    auto core = System().Acquire<detail::AngleTween>();
     if (local) {
         core->getter = [&t] { return t.localRotation(); };
         core->setter = [&t](float v) { t.SetLocalRotation(v); };
@@ -115,7 +115,7 @@ Tween MakeRotate(Transform& t, bool local, float end, float duration, RotateMode
 }
 
 Tween MakePath(Transform& t, bool local, std::vector<Vec3> waypoints, float duration) {
-    auto core = std::make_unique<detail::PathTween>();
+    auto core = System().Acquire<detail::PathTween>();
     BindVec3(*core, t, local ? VecProp::LocalPosition : VecProp::Position);
     core->points.reserve(waypoints.size() + 1);
     core->points.emplace_back();
@@ -124,23 +124,26 @@ Tween MakePath(Transform& t, bool local, std::vector<Vec3> waypoints, float dura
     return Start(std::move(core), duration, &t);
 }
 
-// One axis of a position or scale, the others left as they are at each step.
+// One axis of a position or scale, the others left as they are at each step. The step functions
+// capture only the transform and two small numbers, so they fit a std::function's own storage
+// and making the tween allocates nothing once a core of its kind is spare.
+Vec3 ReadVec(const Transform& t, int what) { return what == 0 ? t.position() : what == 1 ? t.localPosition() : t.localScale(); }
+void WriteVec(Transform& t, int what, Vec3 v) {
+    if (what == 0) t.SetPosition(v);
+    else if (what == 1) t.SetLocalPosition(v);
+    else t.SetLocalScale(v);
+}
+
 Tween MakeAxis(Transform& t, int axis, int what, float end, float duration) {
     // what: 0 world position, 1 local position, 2 local scale.
-    auto get = [&t, what]() -> Vec3 { return what == 0 ? t.position() : what == 1 ? t.localPosition() : t.localScale(); };
-    auto set = [&t, what](Vec3 v) {
-        if (what == 0) t.SetPosition(v);
-        else if (what == 1) t.SetLocalPosition(v);
-        else t.SetLocalScale(v);
-    };
-    auto axisGet = [get, axis] {
-        const Vec3 v = get();
+    auto axisGet = [&t, what, axis] {
+        const Vec3 v = ReadVec(t, what);
         return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
     };
-    auto axisSet = [get, set, axis](float x) {
-        Vec3 v = get();
+    auto axisSet = [&t, what, axis](float x) {
+        Vec3 v = ReadVec(t, what);
         (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = x;
-        set(v);
+        WriteVec(t, what, v);
     };
     return MakeValue<float>(axisGet, axisSet, end, duration, &t);
 }
@@ -164,13 +167,11 @@ Tween Tweens::To(std::function<Color()> g, std::function<void(Color)> s, Color e
 }
 
 Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
-    auto alphaGet = [getter] { return getter().a; };
-    auto alphaSet = [getter, setter](float a) {
-        Color c = getter();
-        c.a = a;
-        setter(c);
-    };
-    return MakeValue<float>(alphaGet, alphaSet, endAlpha, duration, nullptr);
+    auto core = System().Acquire<detail::AlphaTween>();
+    core->getter = std::move(getter);
+    core->setter = std::move(setter);
+    core->endValue = endAlpha;
+    return Start(std::move(core), duration, nullptr);
 }
 
 Tween Tweens::Value(float from, float to, float d, std::function<void(float)> f) { return MakeFromTo(from, to, d, std::move(f)); }
@@ -229,7 +230,7 @@ Tween Tweens::ToColor(SpriteRenderer& r, Color end, float d) {
     return MakeValue<Color>([&r] { return r.color; }, [&r](Color c) { r.color = c; }, end, d, &r);
 }
 
-Sequence Tweens::CreateSequence() { return Sequence(Start(std::make_unique<detail::SequenceCore>(), 0.0f, nullptr)); }
+Sequence Tweens::CreateSequence() { return Sequence(Start(System().Acquire<detail::SequenceCore>(), 0.0f, nullptr)); }
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target || !Engine::Exists()) return 0;

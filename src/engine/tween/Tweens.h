@@ -1,5 +1,7 @@
 // Making tweens. Each function returns a Tween handle (see Tween.h) for chaining settings and
-// callbacks; making a tween allocates, advancing it does not.
+// callbacks. Advancing a tween never allocates; making one reuses the state of a finished tween
+// of its kind when there is one (TweenSystem::Acquire), so it allocates only while more tweens
+// of its kind run at once than ever before.
 //
 //   ln::Tweens::Value(0.0f, 100.0f, 1.0f, [this](float v) { ShowCount(v); });
 //   ln::Tweens::To([&] { return hp; }, [&](float v) { hp = v; }, 0.0f, 0.3f);   // typed end value

@@ -44,6 +44,12 @@ bool JsonToMessageArg(const Json& j, MessageArg& out, std::string& err) {
     return false;
 }
 
+bool DeclaresOperation(const GameObject& target, NameId operation) {
+    for (const auto& c : target.components())
+        if (c->GetType().FindMessage(operation)) return true;
+    return false;
+}
+
 namespace detail {
 void InvokePersistent(const std::vector<PersistentCall>& calls, const MessageArg& value) {
     for (const auto& c : calls) {
@@ -57,7 +63,8 @@ void InvokePersistent(const std::vector<PersistentCall>& calls, const MessageArg
             std::string err;
             if (!JsonToMessageArg(c.argument, arg, err)) continue;  // checked when the call was set
         }
-        SendMessage(go, c.method, arg, SendMessageOptions::RequireReceiver);
+        if (c.methodId) SendMessage(go, c.methodId, arg, SendMessageOptions::RequireReceiver);
+        else SendMessage(go, c.method, arg, SendMessageOptions::RequireReceiver);
     }
 }
 }  // namespace detail

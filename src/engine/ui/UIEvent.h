@@ -6,6 +6,10 @@
 //
 // In data (prefabs, scenes, the console), an event field is a list of calls:
 //   [{"target": "/HUD/Ninja", "method": "Button_Jump_press"}, {"target": "name:Menu", "method": "Open", "argument": 2}]
+// A call is resolved when its data is read: the operation's name is interned, and a call whose
+// target no component declares that operation for is an error then (a prefab or level that holds
+// it does not load, and the message names the file, the object and the field), not a silent
+// click in play. A call written without a target is bound later (BindCallsToTag) and checked then.
 #pragma once
 
 #include <functional>
@@ -22,8 +26,12 @@ namespace ln {
 struct PersistentCall {
     Ref<GameObject> target;
     std::string method;
-    Json argument;  // null: the event's value
+    Json argument;        // null: the event's value
+    NameId methodId = 0;  // the method interned (0: not yet, for calls built in code)
 };
+
+// Whether some component of the object declares the operation (as a message).
+bool DeclaresOperation(const GameObject& target, NameId operation);
 
 // JSON -> message argument: a whole number -> int, other numbers -> float, string, bool,
 // [x, y] -> Vec2, [x, y, z] -> Vec3, null -> none. False with err for anything else.
@@ -98,6 +106,11 @@ struct FieldCodec<UIEvent<A...>> {
                 return false;
             }
             pc.method = c["method"].get<std::string>();
+            pc.methodId = InternName(pc.method);
+            if (const GameObject* target = pc.target.get(); target && !DeclaresOperation(*target, pc.methodId)) {
+                err = "call " + std::to_string(i) + ": no component of '" + target->name + "' declares '" + pc.method + "'";
+                return false;
+            }
             if (c.contains("argument")) {
                 MessageArg probe;
                 if (!JsonToMessageArg(c["argument"], probe, err)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/MessageNames.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void TriggerActive::OnTriggerEnter2D(ln::Collider2D& other) {
     // Held by reference: an "Active" handler may remove objects of the list.
     const std::vector<ln::Ref<ln::Transform>> targets = activeOBJ;
     for (const auto& t : targets)
-        if (ln::Transform* o = t.get()) ln::SendMessage(&o->gameObject(), "Active", {}, ln::SendMessageOptions::DontRequireReceiver);
+        if (ln::Transform* o = t.get()) ln::SendMessage(&o->gameObject(), msg::Active, {}, ln::SendMessageOptions::DontRequireReceiver);
     if (auto* zone = GetComponent<ln::Collider2D>()) zone->SetEnabled(false);
 }
 

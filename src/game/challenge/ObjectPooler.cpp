@@ -71,6 +71,27 @@ void ObjectPooler::Describe(ln::TypeBuilder<ObjectPooler>& t) {
         .Field("pools", &ObjectPooler::pools);
 }
 
+void PoolQueue::pop_front() {
+    if (count_ == 0) return;
+    ring_[head_].reset();
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+}
+
+void PoolQueue::emplace_back(ln::GameObject* o) {
+    if (count_ == ring_.size()) {
+        // Full: unroll into a buffer twice the size, front first.
+        std::vector<value_type> grown(std::max<std::size_t>(8, ring_.size() * 2));
+        for (std::size_t i = 0; i < count_; ++i) grown[i] = at(i);
+        ring_ = std::move(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count_) % ring_.size()] = o;
+    ++count_;
+}
+
+bool PoolQueue::operator==(const PoolQueue& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
 ObjectPooler* ObjectPooler::Instance() {
     if (ObjectPooler* p = instance_.get()) return p;
     ln::GameObject* go = ln::GameObject::Create("ObjectPooler");
@@ -93,8 +114,13 @@ void ObjectPooler::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
 }
 
-void ObjectPooler::Debug(const std::string& line) const {
-    if (isDebug) ln::Log::Line(line);
+void ObjectPooler::Debug(std::string_view a, std::string_view b, std::string_view c) const {
+    // Put together only when it is written: a spent pool asked every frame costs nothing.
+    if (!isDebug) return;
+    std::string line;
+    line.reserve(a.size() + b.size() + c.size());
+    line.append(a).append(b).append(c);
+    ln::Log::Line(line);
 }
 
 void ObjectPooler::CreatePools() {
@@ -110,7 +136,7 @@ void ObjectPooler::CreatePools() {
         ln::GameObject* holder = ln::GameObject::Create(pool.tag + "_Pool", &transform());
         parents[pool.tag] = &holder->transform();
         activeObjects[pool.tag] = {};
-        std::deque<ln::Ref<ln::GameObject>> idle;
+        PoolQueue idle;
         if (const ln::GameObject* original = pool.template_.get()) {
             for (int i = 0; i < pool.amount; ++i) {
                 ln::GameObject* copy = ln::Instantiate(*original, &holder->transform());
@@ -138,7 +164,7 @@ ln::GameObject* ObjectPooler::GetFromPool(const std::string& tag, ln::Vec3 posit
     } else {
         const auto def = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tag == tag; });
         if (def == pools.end()) {
-            Debug("You have no object left on your pool: " + tag + ".");
+            Debug("You have no object left on your pool: ", tag, ".");
             return nullptr;
         }
         const bool roomLeft = def->extensionLimit <= 0 || def->extensionLimit > extensionSize;
@@ -146,11 +172,11 @@ ln::GameObject* ObjectPooler::GetFromPool(const std::string& tag, ln::Vec3 posit
         if (def->shouldExpandPool && roomLeft && original) {
             ln::Transform* holder = parents[tag].get();
             o = ln::Instantiate(*original, holder ? holder : &transform());
-            Debug(tag + " pool incremented!");
+            Debug(tag, " pool incremented!");
             ++extensionSize;
         } else {
-            if (def->shouldExpandPool) Debug("You have no room left for extension on your pool: " + tag + ".");
-            else Debug("You have no object left on your pool: " + tag + ".");
+            if (def->shouldExpandPool) Debug("You have no room left for extension on your pool: ", tag, ".");
+            else Debug("You have no object left on your pool: ", tag, ".");
             return nullptr;
         }
     }
@@ -179,6 +205,9 @@ void ObjectPooler::ReturnToPool(const std::string& tag, ln::GameObject* o) {
     // An object returned twice is queued once, so it is never handed out to two callers.
     if (std::find(queue->second.begin(), queue->second.end(), o) == queue->second.end()) queue->second.emplace_back(o);
     o->SetActive(false);
+    // Back under its holder: one placed under another object while handed out (an enemy under
+    // the wave director, which counts its children) leaves it.
+    if (ln::Transform* holder = parents[tag].get(); holder && o->transform().parent() != holder) o->transform().SetParent(holder);
     if (!onResetPools.empty()) {
         ln::Component* component = nullptr;
         if (PooledOf(*o, &component)) {
@@ -191,7 +220,7 @@ void ObjectPooler::ReturnToPool(const std::string& tag, ln::GameObject* o) {
 
 void ObjectPooler::ResetPool(const std::string& tag) {
     if (!poolDictionary.contains(tag)) {
-        Debug("Couldn't reset the pool '" + tag + "': Pool tag not found!");
+        Debug("Couldn't reset the pool '", tag, "': Pool tag not found!");
         return;
     }
     const std::vector<ln::Ref<ln::GameObject>> handedOut = activeObjects[tag];

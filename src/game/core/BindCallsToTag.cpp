@@ -19,11 +19,18 @@ void BindCallsToTag::Describe(ln::TypeBuilder<BindCallsToTag>& t) {
 }
 
 namespace {
-int BindUnbound(std::vector<ln::PersistentCall>& calls, ln::GameObject* target) {
+// Binds the calls without a target to `target`. A bound call is checked as a call read from data
+// is: an operation that no component of the target declares is an error, logged once here.
+int BindUnbound(std::vector<ln::PersistentCall>& calls, ln::GameObject* target, const ln::Component& owner,
+                const char* field) {
     int n = 0;
     for (auto& c : calls)
         if (!c.target) {
             c.target = target;
+            if (!c.methodId) c.methodId = ln::InternName(c.method);
+            if (!ln::DeclaresOperation(*target, c.methodId))
+                ln::Log::Error("BindCallsToTag: " + owner.GetType().name() + "." + field + " on '" + owner.gameObject().path() +
+                               "' calls '" + c.method + "', which no component of '" + target->name + "' declares");
             ++n;
         }
     return n;
@@ -42,17 +49,20 @@ int BindCallsToTag::Bind() {
     std::vector<ln::EventTrigger*> triggers;
     gameObject().GetComponentsInChildren(triggers, true);
     for (ln::EventTrigger* e : triggers)
-        for (auto* ev : {&e->pointerDown, &e->pointerUp, &e->pointerEnter, &e->pointerExit, &e->pointerClick})
-            n += BindUnbound(ev->persistentCalls, target);
+        n += BindUnbound(e->pointerDown.persistentCalls, target, *e, "pointerDown") +
+             BindUnbound(e->pointerUp.persistentCalls, target, *e, "pointerUp") +
+             BindUnbound(e->pointerEnter.persistentCalls, target, *e, "pointerEnter") +
+             BindUnbound(e->pointerExit.persistentCalls, target, *e, "pointerExit") +
+             BindUnbound(e->pointerClick.persistentCalls, target, *e, "pointerClick");
     std::vector<ln::Button*> buttons;
     gameObject().GetComponentsInChildren(buttons, true);
-    for (ln::Button* b : buttons) n += BindUnbound(b->onClick.persistentCalls, target);
+    for (ln::Button* b : buttons) n += BindUnbound(b->onClick.persistentCalls, target, *b, "onClick");
     std::vector<ln::Slider*> sliders;
     gameObject().GetComponentsInChildren(sliders, true);
-    for (ln::Slider* s : sliders) n += BindUnbound(s->onValueChanged.persistentCalls, target);
+    for (ln::Slider* s : sliders) n += BindUnbound(s->onValueChanged.persistentCalls, target, *s, "onValueChanged");
     std::vector<ln::Toggle*> toggles;
     gameObject().GetComponentsInChildren(toggles, true);
-    for (ln::Toggle* t : toggles) n += BindUnbound(t->onValueChanged.persistentCalls, target);
+    for (ln::Toggle* t : toggles) n += BindUnbound(t->onValueChanged.persistentCalls, target, *t, "onValueChanged");
     return n;
 }
 

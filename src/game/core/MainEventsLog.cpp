@@ -21,8 +21,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/bosses/BossIntro.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/CameraFollowTarget.h"
-#include "game/core/CameraShake.h"
 #include "game/core/GlobalVariable.h"
 #include "game/core/TweenChangeValue.h"
 #include "game/effects/HUDText.h"
@@ -87,37 +88,37 @@ void MainEventsLog::Start() {
     });
 
     // 1. Skills and gauges start idle.
-    isUsingSkillShield = false;
+    shieldGauge.running = false;
     canUseSkillCheckPoint = false;
-    isUsingSkillKillAll = false;
+    killAllGauge.running = false;
     pausing = false;
-    isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
+    dashGauge.running = fiGauge.running = transGauge.running = trans2Gauge.running = false;
 
     // 2. The random voice picks and the cue throttles start now.
-    const int voices = static_cast<int>(AudioClip_CheckpointVoice.size());
-    const int shouts = static_cast<int>(AudioClip_Jump.size());
-    rand1 = ln::Random::Range(0, voices);
-    rand2 = ln::Random::Range(0, voices);
-    ra1 = ln::Random::Range(0, shouts);
-    ra2 = ln::Random::Range(0, shouts);
-    timeToTalk = timeToEnemyXien = timeToEnemyChem = ln::Time::time();
+    const int voices = static_cast<int>(cueClips.AudioClip_CheckpointVoice.size());
+    const int shouts = static_cast<int>(cueClips.AudioClip_Jump.size());
+    cueThrottles.rand1 = ln::Random::Range(0, voices);
+    cueThrottles.rand2 = ln::Random::Range(0, voices);
+    cueThrottles.ra1 = ln::Random::Range(0, shouts);
+    cueThrottles.ra2 = ln::Random::Range(0, shouts);
+    cueThrottles.timeToTalk = cueThrottles.timeToEnemyXien = cueThrottles.timeToEnemyChem = ln::Time::time();
 
     // 3. The fade object's state machine.
     if (BlackScene) blackSceneAnimator_ = BlackScene->GetComponent<ln::Animator>();
 
     // 4. The level's best scroll count.
-    scrollKey = currentLevel + "Scroll";
-    oldScroll = IntCreatedWith(scrollKey.c_str(), 0);
-    newScroll = 0;
+    run.scrollKey = currentLevel + "Scroll";
+    run.oldScroll = IntCreatedWith(run.scrollKey.c_str(), 0);
+    run.newScroll = 0;
 
     // 5. The wallet and the death count.
-    coin = IntCreatedWith("Coin", 0);
-    dM = IntCreatedWith("DM", 0);
-    chet = IntCreatedWith("Chet", 0);
+    run.coin = IntCreatedWith("Coin", 0);
+    run.dM = IntCreatedWith("DM", 0);
+    run.chet = IntCreatedWith("Chet", 0);
 
     // 6. The counters show the wallet at once.
-    if (TweenChangeValue* c = Counter(CoinText.get())) c->SetValue(coin);
-    if (TweenChangeValue* c = Counter(DMText.get())) c->SetValue(dM);
+    if (TweenChangeValue* c = Counter(CoinText.get())) c->SetValue(run.coin);
+    if (TweenChangeValue* c = Counter(DMText.get())) c->SetValue(run.dM);
 
     // 7. Scrolls and lives.
     if (ScrollText) ScrollText->text = "x 0";
@@ -131,7 +132,7 @@ void MainEventsLog::Start() {
     Show(HoiSinhCanvas.get(), false);
     Show(GameOverCamvas.get(), false);
     Show(FinishCavas.get(), false);
-    ShowImage(Trans2CoolDown.get(), false);
+    ShowImage(trans2Gauge.image.get(), false);
 
     // 9. The master volume, and the slider showing it.
     if (!ln::Prefs::HasKey("AudioValue")) {
@@ -145,8 +146,8 @@ void MainEventsLog::Start() {
     // counts as 0).
     int theme = ln::Prefs::GetInt("Theme");
     if (theme >= 4 || theme < 0) theme = 0;
-    if (ln::AudioSource* music = AudioSource_themeMusic.get()) {
-        if (theme < static_cast<int>(themeMusicClip.size())) music->clip = themeMusicClip[theme];
+    if (ln::AudioSource* music = cueSources.AudioSource_themeMusic.get()) {
+        if (theme < static_cast<int>(cueClips.themeMusicClip.size())) music->clip = cueClips.themeMusicClip[theme];
         if (music->isActiveAndEnabled()) music->Play();
     }
     ln::Prefs::SetInt("Theme", theme + 1 >= 4 ? 0 : theme + 1);
@@ -155,12 +156,12 @@ void MainEventsLog::Start() {
     if (IntCreatedWith("MusicOn", 1) == 1) {
         musicOn = true;
         if (MusicText) MusicText->text = "On";
-        if (ln::AudioSource* music = AudioSource_themeMusic.get())
+        if (ln::AudioSource* music = cueSources.AudioSource_themeMusic.get())
             if (music->isActiveAndEnabled() && !music->isPlaying()) music->Play();
     } else {
         musicOn = false;
         if (MusicText) MusicText->text = "Off";
-        if (ln::AudioSource* music = AudioSource_themeMusic.get()) music->Stop();
+        if (ln::AudioSource* music = cueSources.AudioSource_themeMusic.get()) music->Stop();
     }
 
     // 12. The diamond gates of the paid skills.
@@ -224,7 +225,7 @@ void MainEventsLog::FadeIn() {
     Show(BlackScene.get(), true);
     if (cameraScript) cameraScript->FollowSpeed -= 2.0f;
     if (!blackSceneAnimator_ && BlackScene) blackSceneAnimator_ = BlackScene->GetComponent<ln::Animator>();
-    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger("FadeIn");
+    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger(anim::FadeIn);
 }
 
 void MainEventsLog::FadeInDone() {
@@ -249,40 +250,10 @@ void MainEventsLog::FadeInDonelv1(int i) {
     if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->ActiveCheckpoint = ninja->transform().position();
 }
 
-ln::Routine MainEventsLog::IntroBossFly() {
-    co_await ln::WaitForSecondsRealtime(1.0f);
-    if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeCamera(1.0f, 0.15f, 0.0f);
-    // The ninja leaps back from the boss's landing.
-    FaceNinja(false);
-    if (NinjaMovementScript* ninja = NinjaMovScript.get()) {
-        ninja->Button_Left_press();
-        ninja->Button_Jump_press();
-    }
-    co_await ln::WaitForSecondsRealtime(1.0f);
-    if (NinjaMovementScript* ninja = NinjaMovScript.get()) {
-        ninja->Button_Jump_release();
-        ninja->Button_Left_release();
-    }
-    FaceNinja(true);
-    co_await ln::WaitForSecondsRealtime(3.5f);
-    GetControl();
-}
+// The boss stages' openings are the bosses' own (game/bosses/BossIntro).
+ln::Routine MainEventsLog::IntroBossFly() { return BossIntro::Fly(*this); }
 
-ln::Routine MainEventsLog::IntroBossWolf() {
-    co_await ln::WaitForSeconds(2.8f);
-    GetControl();
-}
-
-void MainEventsLog::FaceNinja(bool right) {
-    // As the ninja turns itself: the sprite root at its original scale facing right, mirrored left.
-    NinjaMovementScript* ninja = NinjaMovScript.get();
-    if (!ninja) return;
-    ninja->PlayerLooksRight = right;
-    if (ln::GameObject* sprite = ninja->MySpriteOBJ.get()) {
-        const ln::Vec3 s = ninja->MySpriteOriginalScale;
-        sprite->transform().SetLocalScale({right ? s.x : -s.x, s.y, s.z});
-    }
-}
+ln::Routine MainEventsLog::IntroBossWolf() { return BossIntro::Wolf(*this); }
 
 ln::Ref<ln::GameObject> MainEventsLog::NinjaObject() const {
     NinjaMovementScript* ninja = NinjaMovScript.get();
@@ -334,36 +305,36 @@ int MainEventsLog::GetTimeDashCoolDown() {
 void MainEventsLog::AnTien(int t, ln::Transform* p) {
     const int amount = t == 0 ? ln::Random::Range(GlobalVariable::MinAmoutGoldDropSmallBag, GlobalVariable::MaxAmoutGoldDropSmallBag)
                               : ln::Random::Range(GlobalVariable::MinAmoutGoldDropBigBag, GlobalVariable::MaxAmoutGoldDropBigBag);
-    coin += amount;
-    if (TweenChangeValue* c = Counter(CoinText.get())) c->TweenValueChange(coin);
+    run.coin += amount;
+    if (TweenChangeValue* c = Counter(CoinText.get())) c->TweenValueChange(run.coin);
     if (HUDText* out = HUDOut.get(); out && p) out->ShowCoinHudOut(amount, p->position());
 }
 
 void MainEventsLog::AnDM(ln::Transform* p) {
     const int amount = ln::Random::Range(GlobalVariable::MinAmoutDiamondDrop, GlobalVariable::MaxAmoutDiamondDrop);
-    dM += amount;
-    if (TweenChangeValue* c = Counter(DMText.get())) c->TweenValueChange(dM);
+    run.dM += amount;
+    if (TweenChangeValue* c = Counter(DMText.get())) c->TweenValueChange(run.dM);
     if (HUDText* out = HUDOut.get(); out && p) out->ShowDMHudOut(amount, p->position());
     RefreshGates();
 }
 
 void MainEventsLog::AnScroll() {
-    newScroll += 1;
+    run.newScroll += 1;
     if (ln::Text* t = ScrollText.get()) {
-        t->text = "x " + std::to_string(newScroll);
+        t->text = "x " + std::to_string(run.newScroll);
         ScaleUpDownText(t);
     }
 }
 
 void MainEventsLog::AnMau() {
-    Life += 1;
+    run.Life += 1;
     SetLifeTxt();
 }
 
 void MainEventsLog::SetLifeTxt() {
     ln::Text* text = Life_bar.get();
     if (!text) return;
-    text->text = "x" + std::to_string(Life);
+    text->text = "x" + std::to_string(run.Life);
     ln::Transform& t = text->transform();
     ln::Tweens::Kill(&t);
     ln::Tweens::Scale(t, 1.6f, 0.2f).OnComplete([&t] { ln::Tweens::Scale(t, 1.0f, 0.4f); });
@@ -371,8 +342,8 @@ void MainEventsLog::SetLifeTxt() {
     ln::Transform* parent = t.parent();
     ln::Image* frame = parent ? parent->GetComponent<ln::Image>() : nullptr;
     if (!frame) return;
-    if (Life >= 3) frame->color = ConvertColor(43, 104, 45);
-    else if (Life == 2) frame->color = ConvertColor(171, 116, 37);
+    if (run.Life >= 3) frame->color = ConvertColor(43, 104, 45);
+    else if (run.Life == 2) frame->color = ConvertColor(171, 116, 37);
     else frame->color = ConvertColor(194, 29, 13);
 }
 
@@ -391,7 +362,7 @@ ln::Color MainEventsLog::ConvertColor(int r, int g, int b) {
 // ---- pause, settings and audio ----
 
 void MainEventsLog::PlayClick() {
-    if (ln::AudioSource* click = AudioSource_Click.get(); click && click->isActiveAndEnabled()) click->Play();
+    if (ln::AudioSource* click = cueSources.AudioSource_Click.get(); click && click->isActiveAndEnabled()) click->Play();
 }
 
 void MainEventsLog::Pause() {
@@ -427,7 +398,7 @@ void MainEventsLog::AudioChange() {
 
 void MainEventsLog::MusicOnOff() {
     musicOn = !musicOn;
-    ln::AudioSource* music = AudioSource_themeMusic.get();
+    ln::AudioSource* music = cueSources.AudioSource_themeMusic.get();
     if (musicOn) {
         if (MusicText) MusicText->text = "On";
         PlayClick();
@@ -459,7 +430,7 @@ void MainEventsLog::RestartNoAd2() { Restart(); }
 void MainEventsLog::BackToMain() { LeaveTo("Lobby"); }
 
 void MainEventsLog::BackToMainNoAds() {
-    ln::Log::Line("Life: " + std::to_string(Life));
+    ln::Log::Line("Life: " + std::to_string(run.Life));
     LeaveTo("Lobby");
 }
 

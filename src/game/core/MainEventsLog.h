@@ -13,6 +13,10 @@
 //   MainEventsLogSkills.cpp   upgrade values, skill gauges, diamond gates, the video pop-up
 //   MainEventsLogCues.cpp     voice and hit cues with their throttles
 //   MainEventsLogType.cpp     the field and message table
+//
+// Its state is kept in small groups (RunCounters, Gauge six times, CueSources, CueClips,
+// CueThrottles); the field table registers every member under the game's own name, so level
+// data and the console read and write "coin", "isDashFill" or "AudioClip_Jump" as before.
 #pragma once
 
 #include <string>
@@ -23,6 +27,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/CueClips.h"
+#include "game/core/CueSources.h"
+#include "game/core/CueThrottles.h"
+#include "game/core/Gauge.h"
+#include "game/core/RunCounters.h"
 
 namespace ln {
 class Animator;
@@ -52,13 +61,7 @@ public:
 
     // ---- run state ----
     bool pausing = false;  // raised by guide panels and the pause animation
-    int Life = 0;
-    int coin = 0;
-    int dM = 0;
-    int oldScroll = 0;
-    int newScroll = 0;
-    std::string scrollKey;
-    int chet = 0;
+    RunCounters run;       // lives, wallet, scrolls, deaths
     bool dieing = false;
     bool xemadchua = false;
     int kieucong = 0;  // kind of finish gate passed: 0 finish, 1 alternative gate, 2 portal
@@ -72,24 +75,22 @@ public:
     float transTime = 0.0f;
     bool canUseSkillCheckPoint = false;
 
-    // ---- skill gauges: flag, end time, period and last fraction of each ----
-    bool isDashFill = false, isFiFill = false, isTransFill = false, isTrans2Fill = false;
-    bool isUsingSkillShield = false, isUsingSkillKillAll = false;
-    float timeDashFill = 0, timeFiFill = 0, timeTransFill = 0, timeTrans2Fill = 0, timeShieldFill = 0, timeKillAllFill = 0;
-    float dtime = 0, ftime = 0, ttime = 0, t2time = 0, shieldTime = 0, killAllTime = 0;
-    float colD = 0, colF = 0, colT = 0, colT2 = 0, colShield = 0, colKillAll = 0;
+    // ---- skill gauges ----
+    Gauge dashGauge;     // DashCoolDown, isDashFill, timeDashFill, dtime, colD
+    Gauge fiGauge;       // FiCoolDown, isFiFill, timeFiFill, ftime, colF
+    Gauge transGauge;    // TransCoolDown, isTransFill, timeTransFill, ttime, colT
+    Gauge trans2Gauge;   // Trans2CoolDown, isTrans2Fill, timeTrans2Fill, t2time, colT2
+    Gauge shieldGauge;   // ShieldUsingTime, isUsingSkillShield, timeShieldFill, shieldTime, colShield
+    Gauge killAllGauge;  // SkillKillAllUsingTime, isUsingSkillKillAll, timeKillAllFill, killAllTime, colKillAll
     // The checkpoint skill's charge bar.
     bool fiGing = false;
     float FiGAdd = 0.0f;
     float fiGTime = 0.0f;
 
-    // ---- cue throttles and random picks ----
-    float timeToTalk = 0.0f;        // no voice line before this time
-    float timeToEnemyXien = 0.0f;   // no impale sound before this time
-    float timeToEnemyChem = 0.0f;
-    int ra1 = 0, ra2 = 0;           // the last two jump shouts played
-    int ra = 0, ran = 0;            // last picks
-    int rand1 = 0, rand2 = 0, rand = 0;  // checkpoint voice picks
+    // ---- cues: their throttles and random picks, sources and clips ----
+    CueThrottles cueThrottles;
+    CueSources cueSources;
+    CueClips cueClips;
 
     // ---- scene references ----
     // The ninja; a level that does not set it has it found by its tag "Player".
@@ -100,24 +101,9 @@ public:
         NoVideosCanvas, GameOverCamvas, FinishCavas, BlackScene, LoadingPanel;
     ln::Ref<ln::Text> CoinText, DMText, ScrollText, Life_bar, mangchet, MusicText;
     ln::Ref<ln::Slider> AudioSlider;
-    // Gauge images of the skill buttons.
-    ln::Ref<ln::Image> DashCoolDown, FiCoolDown, TransCoolDown, Trans2CoolDown, ShieldUsingTime, SkillKillAllUsingTime;
     ln::Ref<ln::Image> fiGSlideBorder, fiGSlide1, fiGSlide2;
     // Shown when a paid skill cannot be afforded; the diamond-video pop-up.
     ln::Ref<ln::GameObject> SkillCheckRequire, SkillShieldRequire, SkillKillAllRequire, SkillWatchAdsPopup;
-
-    // Audio sources and the clip lists they pick from (a clip is chosen at random from a list).
-    ln::Ref<ln::AudioSource> AudioSource_Jump_ManSound, AudioSource_DashOk, AudioSource_baygau2, AudioSource_EnemyXien,
-        AudioSource_EnemyChem, AudioSource_EnemyDeath, AudioSource_FootStep, AudioSource_EnemiesGback,
-        AudioSource_SetGiat, AudioSource_Ting, AudioSource_Checkpoint, AudioSource_Death, AudioSource_Event,
-        AudioSource_Click, AudioSource_themeMusic;
-    std::vector<const ln::AudioClip*> AudioClip_Jump, AudioClip_DashOk, AudioClip_DinhBayGau, AudioClip_DinhBayLong,
-        AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK, AudioClip_EnemyDeath,
-        AudioClip_FootStep, AudioClip_EnemiesGback_clip, AudioClip_Set, AudioClip_Death, AudioClip_DeathDoc,
-        AudioClip_DeathChay, AudioClip_DeathKillZone, AudioClip_CheckpointVoice, themeMusicClip;
-    const ln::AudioClip* tingting = nullptr;
-    const ln::AudioClip* AudioClip_3mang = nullptr;
-    const ln::AudioClip* AudioClip_gameOver = nullptr;
 
     // ---- lifecycle ----
     void Awake() override;  // GetInfoUpgrage
@@ -223,7 +209,7 @@ public:
     void TingTing();
     void CritHUD(ln::Vec3 p);
 
-    // ---- boss intros (routines, started by FadeInDone) ----
+    // ---- boss intros (routines, started by FadeInDone; what they do is in game/bosses/BossIntro) ----
     ln::Routine IntroBossFly();
     ln::Routine IntroBossWolf();
 
@@ -238,14 +224,9 @@ private:
     // The gates as after a diamond change: the checkpoint always, the kill-all and the shield
     // unless they are running.
     void RefreshGates();
-    // A gauge step: the fraction of its period still to run, drawn on its image; false (and the
-    // image emptied) once it has run out.
-    bool GaugeStep(ln::Image* image, float endTime, float period, float& col);
     // Logs an analytics event "<prefix><version digits>" with one parameter of the same name
     // whose value is the current level; returns the name.
     std::string LogLevelEvent(const std::string& prefix);
-    // Turns the ninja as it turns itself (PlayerLooksRight, the sprite root's mirror).
-    void FaceNinja(bool right);
     // Asks the ad glue for a rewarded video with this reward kind (nothing without ads).
     void ShowRewardedVideo(int kind);
     // The ninja reference as scene data writes it: the ninja's object. (Registered through its

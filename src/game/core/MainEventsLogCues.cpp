@@ -32,78 +32,78 @@ int MainEventsLog::PlayRandom(ln::AudioSource* source, const std::vector<const l
 
 void MainEventsLog::playerJump() {
     const float now = ln::Time::time();
-    if (!(now > timeToTalk && ln::Random::RangeInclusive(0, 99) < kJumpShoutChance)) return;
-    const int n = static_cast<int>(AudioClip_Jump.size());
+    if (!(now > cueThrottles.timeToTalk && ln::Random::RangeInclusive(0, 99) < kJumpShoutChance)) return;
+    const int n = static_cast<int>(cueClips.AudioClip_Jump.size());
     if (n == 0) return;
     // A shout never repeats either of the last two (with fewer than three shouts, the rule
     // keeps what it can).
     int free = 0;
     for (int i = 0; i < n; ++i)
-        if (i != ra1 && i != ra2) ++free;
+        if (i != cueThrottles.ra1 && i != cueThrottles.ra2) ++free;
     do {
-        ra = ln::Random::Range(0, n);
-    } while (free > 0 && (ra == ra1 || ra == ra2));
-    ra2 = ra1;
-    ra1 = ra;
-    if (ln::AudioSource* s = AudioSource_Jump_ManSound.get(); s && AudioClip_Jump[ra] && s->isActiveAndEnabled()) {
-        s->clip = AudioClip_Jump[ra];
+        cueThrottles.ra = ln::Random::Range(0, n);
+    } while (free > 0 && (cueThrottles.ra == cueThrottles.ra1 || cueThrottles.ra == cueThrottles.ra2));
+    cueThrottles.ra2 = cueThrottles.ra1;
+    cueThrottles.ra1 = cueThrottles.ra;
+    if (ln::AudioSource* s = cueSources.AudioSource_Jump_ManSound.get(); s && cueClips.AudioClip_Jump[cueThrottles.ra] && s->isActiveAndEnabled()) {
+        s->clip = cueClips.AudioClip_Jump[cueThrottles.ra];
         s->Play();
     }
-    timeToTalk = now + kJumpShoutLock;
+    cueThrottles.timeToTalk = now + kJumpShoutLock;
 }
 
 void MainEventsLog::playerDashOk(int /*enemynumber*/) {
     if (dieing) return;
-    ran = PlayRandom(AudioSource_DashOk.get(), AudioClip_DashOk);
-    ln::Log::Line("AudioClip_DashOk: " + std::to_string(ran));
-    timeToTalk = ln::Time::time() + kDashVoiceLock;
+    cueThrottles.ran = PlayRandom(cueSources.AudioSource_DashOk.get(), cueClips.AudioClip_DashOk);
+    ln::Log::Line("AudioClip_DashOk: " + std::to_string(cueThrottles.ran));
+    cueThrottles.timeToTalk = ln::Time::time() + kDashVoiceLock;
 }
 
 void MainEventsLog::playerDinhBayGau() {
-    if (ln::AudioSource* snap = AudioSource_baygau2.get(); snap && snap->isActiveAndEnabled()) snap->Play();
-    PlayRandom(AudioSource_DashOk.get(), AudioClip_DinhBayGau);
+    if (ln::AudioSource* snap = cueSources.AudioSource_baygau2.get(); snap && snap->isActiveAndEnabled()) snap->Play();
+    PlayRandom(cueSources.AudioSource_DashOk.get(), cueClips.AudioClip_DinhBayGau);
 }
 
 void MainEventsLog::playerDinhBayLong() {
-    if (ln::AudioSource* snap = AudioSource_baygau2.get(); snap && snap->isActiveAndEnabled()) snap->Play();
-    PlayRandom(AudioSource_DashOk.get(), AudioClip_DinhBayLong);
+    if (ln::AudioSource* snap = cueSources.AudioSource_baygau2.get(); snap && snap->isActiveAndEnabled()) snap->Play();
+    PlayRandom(cueSources.AudioSource_DashOk.get(), cueClips.AudioClip_DinhBayLong);
 }
 
 void MainEventsLog::EnemyXienKK() {
     const float now = ln::Time::time();
-    if (!(now > timeToEnemyXien && ln::Random::RangeInclusive(0, 99) < kImpaleSoundChance)) return;
-    PlayRandom(AudioSource_EnemyXien.get(), AudioClip_EnemyXienkk);
-    timeToEnemyXien = now + kImpaleSoundLock;
+    if (!(now > cueThrottles.timeToEnemyXien && ln::Random::RangeInclusive(0, 99) < kImpaleSoundChance)) return;
+    PlayRandom(cueSources.AudioSource_EnemyXien.get(), cueClips.AudioClip_EnemyXienkk);
+    cueThrottles.timeToEnemyXien = now + kImpaleSoundLock;
 }
 
 void MainEventsLog::EnemyXienKG() {
     const float now = ln::Time::time();
-    if (!(now > timeToEnemyXien && ln::Random::RangeInclusive(0, 99) < kImpaleSoundChance)) return;
-    PlayRandom(AudioSource_EnemyXien.get(), AudioClip_EnemyXienkg);
-    timeToEnemyXien = now + kImpaleSoundLock;
+    if (!(now > cueThrottles.timeToEnemyXien && ln::Random::RangeInclusive(0, 99) < kImpaleSoundChance)) return;
+    PlayRandom(cueSources.AudioSource_EnemyXien.get(), cueClips.AudioClip_EnemyXienkg);
+    cueThrottles.timeToEnemyXien = now + kImpaleSoundLock;
 }
 
-void MainEventsLog::EnemyChem() { PlayRandom(AudioSource_EnemyChem.get(), AudioClip_EnemyChem); }
+void MainEventsLog::EnemyChem() { PlayRandom(cueSources.AudioSource_EnemyChem.get(), cueClips.AudioClip_EnemyChem); }
 
-void MainEventsLog::EnemyChemK() { PlayRandom(AudioSource_EnemyChem.get(), AudioClip_EnemyChemK); }
+void MainEventsLog::EnemyChemK() { PlayRandom(cueSources.AudioSource_EnemyChem.get(), cueClips.AudioClip_EnemyChemK); }
 
-void MainEventsLog::EnemyDeath() { PlayRandom(AudioSource_EnemyDeath.get(), AudioClip_EnemyDeath); }
+void MainEventsLog::EnemyDeath() { PlayRandom(cueSources.AudioSource_EnemyDeath.get(), cueClips.AudioClip_EnemyDeath); }
 
-void MainEventsLog::EnemiesGoBack1() { PlayRandom(AudioSource_EnemiesGback.get(), AudioClip_EnemiesGback_clip); }
+void MainEventsLog::EnemiesGoBack1() { PlayRandom(cueSources.AudioSource_EnemiesGback.get(), cueClips.AudioClip_EnemiesGback_clip); }
 
-void MainEventsLog::Step() { PlayRandom(AudioSource_FootStep.get(), AudioClip_FootStep); }
+void MainEventsLog::Step() { PlayRandom(cueSources.AudioSource_FootStep.get(), cueClips.AudioClip_FootStep); }
 
 void MainEventsLog::SetGiat(ln::Vec3 p) {
-    ln::AudioSource* s = AudioSource_SetGiat.get();
+    ln::AudioSource* s = cueSources.AudioSource_SetGiat.get();
     if (!s) return;
     s->transform().SetPosition(p);
-    PlayRandom(s, AudioClip_Set);
+    PlayRandom(s, cueClips.AudioClip_Set);
 }
 
 void MainEventsLog::TingTing() {
-    ln::AudioSource* s = AudioSource_Ting.get();
-    if (!s || !tingting || !s->isActiveAndEnabled()) return;
-    s->clip = tingting;
+    ln::AudioSource* s = cueSources.AudioSource_Ting.get();
+    if (!s || !cueClips.tingting || !s->isActiveAndEnabled()) return;
+    s->clip = cueClips.tingting;
     s->Play();
 }
 

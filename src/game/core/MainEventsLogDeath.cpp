@@ -15,6 +15,10 @@
 namespace game {
 
 namespace {
+
+const ln::MessageName khoisinhroi{"hoisinhroi"};
+const ln::MessageName kchuahoisinh{"chuahoisinh"};
+
 constexpr int kRevivalCoins = 3000;     // price of a revival in coins
 constexpr int kLivesAfterRevival = 2;
 constexpr float kRevivalBoardDelay = 0.7f;  // seconds from running out of lives to the board
@@ -39,35 +43,35 @@ void PlayClip(ln::AudioSource* s, const ln::AudioClip* clip) {
 
 void MainEventsLog::PlayerDied(const std::string& cause) {
     // 1. One life less (never below 0; at 0 the counter is not redrawn again).
-    Life -= 1;
-    if (Life < 0) Life = 0;
+    run.Life -= 1;
+    if (run.Life < 0) run.Life = 0;
     else SetLifeTxt();
     // 2.
     dieing = true;
     // 3. The ninja's voices stop.
-    Stop(AudioSource_DashOk.get());
-    Stop(AudioSource_Checkpoint.get());
-    Stop(AudioSource_Jump_ManSound.get());
-    Stop(AudioSource_baygau2.get());
+    Stop(cueSources.AudioSource_DashOk.get());
+    Stop(cueSources.AudioSource_Checkpoint.get());
+    Stop(cueSources.AudioSource_Jump_ManSound.get());
+    Stop(cueSources.AudioSource_baygau2.get());
     // 4. The death sound tells how he died.
-    const std::vector<const ln::AudioClip*>& clips = cause == "KillZone" ? AudioClip_DeathKillZone
-                                                     : cause == "Doc"    ? AudioClip_DeathDoc
-                                                     : cause == "Chay"   ? AudioClip_DeathChay
-                                                                         : AudioClip_Death;
-    PlayRandom(AudioSource_Death.get(), clips);
+    const std::vector<const ln::AudioClip*>& clips = cause == "KillZone" ? cueClips.AudioClip_DeathKillZone
+                                                     : cause == "Doc"    ? cueClips.AudioClip_DeathDoc
+                                                     : cause == "Chay"   ? cueClips.AudioClip_DeathChay
+                                                                         : cueClips.AudioClip_Death;
+    PlayRandom(cueSources.AudioSource_Death.get(), clips);
     // 5. What he collected so far stays in the wallet, finished or not.
-    chet += 1;
-    ln::Prefs::SetInt("Coin", coin);
-    ln::Prefs::SetInt("DM", dM);
-    ln::Prefs::SetInt("Chet", chet);
+    run.chet += 1;
+    ln::Prefs::SetInt("Coin", run.coin);
+    ln::Prefs::SetInt("DM", run.dM);
+    ln::Prefs::SetInt("Chet", run.chet);
     ln::Prefs::Save();
     // 6. The cool-down and disguise gauges empty; shield and kill-all run on.
-    isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
-    for (ln::Image* img : {DashCoolDown.get(), FiCoolDown.get(), TransCoolDown.get(), Trans2CoolDown.get()})
+    dashGauge.running = fiGauge.running = transGauge.running = trans2Gauge.running = false;
+    for (ln::Image* img : {dashGauge.image.get(), fiGauge.image.get(), transGauge.image.get(), trans2Gauge.image.get()})
         if (img) img->fillAmount = 0.0f;
     // 7.
     Show(PlaySkillsCanvas.get(), true);
-    if (Trans2CoolDown) Trans2CoolDown->gameObject().SetActive(false);
+    if (trans2Gauge.image) trans2Gauge.image->gameObject().SetActive(false);
     // 8. A charged checkpoint is dropped.
     FiGRelease();
     // 9.
@@ -76,24 +80,24 @@ void MainEventsLog::PlayerDied(const std::string& cause) {
 }
 
 void MainEventsLog::ComeBackCP() {
-    ln::Prefs::SetInt("Coin", coin);
-    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::SetInt("Coin", run.coin);
+    ln::Prefs::SetInt("DM", run.dM);
     ln::Prefs::Save();
     dieing = false;
-    Stop(AudioSource_Death.get());
-    rand = ln::Random::Range(0, static_cast<int>(AudioClip_CheckpointVoice.size()));
-    ln::Log::Line("AudioClip_CheckpointVoice: " + std::to_string(rand));
-    if (rand < static_cast<int>(AudioClip_CheckpointVoice.size())) PlayClip(AudioSource_Checkpoint.get(), AudioClip_CheckpointVoice[rand]);
-    timeToTalk = ln::Time::time() + kVoiceLock;
+    Stop(cueSources.AudioSource_Death.get());
+    cueThrottles.rand = ln::Random::Range(0, static_cast<int>(cueClips.AudioClip_CheckpointVoice.size()));
+    ln::Log::Line("AudioClip_CheckpointVoice: " + std::to_string(cueThrottles.rand));
+    if (cueThrottles.rand < static_cast<int>(cueClips.AudioClip_CheckpointVoice.size())) PlayClip(cueSources.AudioSource_Checkpoint.get(), cueClips.AudioClip_CheckpointVoice[cueThrottles.rand]);
+    cueThrottles.timeToTalk = ln::Time::time() + kVoiceLock;
 }
 
 void MainEventsLog::HetMang() {
     if (hoisinhchua) {
-        Invoke("hoisinhroi", kGameOverDelay);
-        PlayClip(AudioSource_Event.get(), AudioClip_gameOver);
+        Invoke(khoisinhroi, kGameOverDelay);
+        PlayClip(cueSources.AudioSource_Event.get(), cueClips.AudioClip_gameOver);
     } else {
-        Invoke("chuahoisinh", kRevivalBoardDelay);
-        PlayClip(AudioSource_Event.get(), AudioClip_3mang);
+        Invoke(kchuahoisinh, kRevivalBoardDelay);
+        PlayClip(cueSources.AudioSource_Event.get(), cueClips.AudioClip_3mang);
     }
     const std::string name = LogLevelEvent("GameOver_");
     ln::Log::Line(name + " " + currentLevel);
@@ -102,7 +106,7 @@ void MainEventsLog::HetMang() {
 void MainEventsLog::chuahoisinh() {
     Show(GameOverCamvas.get(), false);
     Show(HoiSinhCanvas.get(), true);
-    if (mangchet) mangchet->text = "You have died " + std::to_string(chet) + " times";
+    if (mangchet) mangchet->text = "You have died " + std::to_string(run.chet) + " times";
 }
 
 void MainEventsLog::hoisinhroi() {
@@ -112,12 +116,12 @@ void MainEventsLog::hoisinhroi() {
 
 void MainEventsLog::live3000() {
     PlayClick();
-    if (coin >= kRevivalCoins) {
-        coin -= kRevivalCoins;
-        ln::Prefs::SetInt("Coin", coin);
+    if (run.coin >= kRevivalCoins) {
+        run.coin -= kRevivalCoins;
+        ln::Prefs::SetInt("Coin", run.coin);
         ln::Prefs::Save();
         if (CoinText)
-            if (auto* c = CoinText->GetComponent<TweenChangeValue>()) c->SetValue(coin);
+            if (auto* c = CoinText->GetComponent<TweenChangeValue>()) c->SetValue(run.coin);
         hoisinh();
     } else {
         Show(NoMoneyCanvas.get(), true);
@@ -139,7 +143,7 @@ void MainEventsLog::XemXongVideoHoiSinh() {
 void MainEventsLog::hoisinh() {
     Show(GameOverCamvas.get(), false);
     Show(HoiSinhCanvas.get(), false);
-    Life = kLivesAfterRevival;
+    run.Life = kLivesAfterRevival;
     SetLifeTxt();
     // The ninja returns to its checkpoint with a short shield; its rebirth calls ComeBackCP.
     if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->iReborn();

@@ -5,11 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 
 namespace game {
 
 namespace {
+
+const ln::MessageName kFinishBusiness{"FinishBusiness"};
+const ln::MessageName kFinishBoard{"FinishBoard"};
+
 // Seconds from the finish to the fade: the portal's sequence takes longer.
 constexpr float kFinishDelay = 3.0f;
 constexpr float kPortalFinishDelay = 6.0f;
@@ -25,19 +30,19 @@ bool IsForwardRegionStep(const std::string& from, const std::string& to) {
 void MainEventsLog::Finish(int kind) {
     kieucong = kind;
     SaveResuil();
-    Invoke("FinishBusiness", kind == 2 ? kPortalFinishDelay : kFinishDelay);
+    Invoke(kFinishBusiness, kind == 2 ? kPortalFinishDelay : kFinishDelay);
 }
 
 void MainEventsLog::SaveResuil() {
     // A level set up without a next level unlocks nothing (rather than writing an empty key).
     if (!nextLevel.empty()) ln::Prefs::SetInt(nextLevel, 1);
     SetNextLevel();
-    if (newScroll > oldScroll) {
-        ln::Prefs::SetInt(scrollKey, newScroll);
+    if (run.newScroll > run.oldScroll) {
+        ln::Prefs::SetInt(run.scrollKey, run.newScroll);
         ln::Prefs::Save();
     }
-    ln::Prefs::SetInt("Coin", coin);
-    ln::Prefs::SetInt("DM", dM);
+    ln::Prefs::SetInt("Coin", run.coin);
+    ln::Prefs::SetInt("DM", run.dM);
     ln::Prefs::Save();
     const std::string name = LogLevelEvent("level_finished_");
     ln::Log::Line(name);
@@ -65,15 +70,15 @@ void MainEventsLog::FinishBusiness() {
         black->SetActive(true);
         if (!blackSceneAnimator_) blackSceneAnimator_ = black->GetComponent<ln::Animator>();
     }
-    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger("Hit");
-    Invoke("FinishBoard", kBoardDelay);
+    if (ln::Animator* a = blackSceneAnimator_.get()) a->SetTrigger(anim::Hit);
+    Invoke(kFinishBoard, kBoardDelay);
 }
 
 void MainEventsLog::FinishBoard() {
     ln::GameObject* board = FinishCavas.get();
     if (!board) return;
     board->SetActive(true);
-    if (auto* a = board->GetComponent<ln::Animator>()) a->SetTrigger(kieucong == 0 ? "Hit" : "Hit1");
+    if (auto* a = board->GetComponent<ln::Animator>()) a->SetTrigger(kieucong == 0 ? anim::Hit : anim::Hit1);
 }
 
 void MainEventsLog::CompleteTutorialBoss() {

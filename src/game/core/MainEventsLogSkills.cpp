@@ -62,69 +62,29 @@ void MainEventsLog::GetInfoUpgrage() {
     // The dash cool-down comes from the booster's key, not from the dash level.
     dashCoolDown = static_cast<float>(GetTimeDashCoolDown());
     crit = kCritByFiLevel[LevelIndex(fiLevel)];
-    Life = GetLife();
+    run.Life = GetLife();
     timeBV = kShieldSecondsByHPLevel[LevelIndex(hpLevel)];
     transCoolDown = kTransCoolDownByTransLevel[LevelIndex(transLevel)];
     transTime = kTransSecondsByTransLevel[LevelIndex(transLevel)];
 
-    if (lvBoss) Life = 3;
-    if (IsTutorial()) Life = 10;
+    if (lvBoss) run.Life = 3;
+    if (IsTutorial()) run.Life = 10;
 }
 
 // ---- gauges ----
 
-void MainEventsLog::DashCoolDownFill(float t) {
-    isDashFill = true;
-    dtime = t;
-    timeDashFill = ln::Time::time() + t;
-}
-
-void MainEventsLog::FiCoolDownFill(float t) {
-    isFiFill = true;
-    ftime = t;
-    timeFiFill = ln::Time::time() + t;
-}
-
-void MainEventsLog::TransCoolDownFill(float t) {
-    isTransFill = true;
-    ttime = t;
-    timeTransFill = ln::Time::time() + t;
-}
-
-void MainEventsLog::Trans2CoolDownFill(float t) {
-    isTrans2Fill = true;
-    t2time = t;
-    timeTrans2Fill = ln::Time::time() + t;
-}
-
-void MainEventsLog::ShieldUsingFill(float t) {
-    isUsingSkillShield = true;
-    shieldTime = t;
-    timeShieldFill = ln::Time::time() + t;
-}
-
-void MainEventsLog::KillAllUsingFill(float t) {
-    isUsingSkillKillAll = true;
-    killAllTime = t;
-    timeKillAllFill = ln::Time::time() + t;
-}
-
-void MainEventsLog::UpdateValue1(float v) { Fill(DashCoolDown.get(), v); }
-void MainEventsLog::UpdateValue2(float v) { Fill(FiCoolDown.get(), v); }
-void MainEventsLog::UpdateValue3(float v) { Fill(TransCoolDown.get(), v); }
-void MainEventsLog::UpdateValue4(float v) { Fill(Trans2CoolDown.get(), v); }
-void MainEventsLog::UpdateValueSkillShield(float v) { Fill(ShieldUsingTime.get(), v); }
-void MainEventsLog::UpdateValueSkillKillAll(float v) { Fill(SkillKillAllUsingTime.get(), v); }
-
-bool MainEventsLog::GaugeStep(ln::Image* image, float endTime, float period, float& col) {
-    col = period > 0.0f ? (endTime - ln::Time::time()) / period : 0.0f;
-    if (col > 0.0f) {
-        Fill(image, col);
-        return true;
-    }
-    Fill(image, 0.0f);
-    return false;
-}
+void MainEventsLog::DashCoolDownFill(float t) { dashGauge.Start(t, ln::Time::time()); }
+void MainEventsLog::FiCoolDownFill(float t) { fiGauge.Start(t, ln::Time::time()); }
+void MainEventsLog::TransCoolDownFill(float t) { transGauge.Start(t, ln::Time::time()); }
+void MainEventsLog::Trans2CoolDownFill(float t) { trans2Gauge.Start(t, ln::Time::time()); }
+void MainEventsLog::ShieldUsingFill(float t) { shieldGauge.Start(t, ln::Time::time()); }
+void MainEventsLog::KillAllUsingFill(float t) { killAllGauge.Start(t, ln::Time::time()); }
+void MainEventsLog::UpdateValue1(float v) { dashGauge.Fill(v); }
+void MainEventsLog::UpdateValue2(float v) { fiGauge.Fill(v); }
+void MainEventsLog::UpdateValue3(float v) { transGauge.Fill(v); }
+void MainEventsLog::UpdateValue4(float v) { trans2Gauge.Fill(v); }
+void MainEventsLog::UpdateValueSkillShield(float v) { shieldGauge.Fill(v); }
+void MainEventsLog::UpdateValueSkillKillAll(float v) { killAllGauge.Fill(v); }
 
 void MainEventsLog::UpdateGauges() {
     // 1. The checkpoint charge.
@@ -135,65 +95,66 @@ void MainEventsLog::UpdateGauges() {
         Fill(fiGSlide2.get(), f);
     }
     // 2. The cool-downs, each on its own.
-    if (isDashFill && !GaugeStep(DashCoolDown.get(), timeDashFill, dtime, colD)) isDashFill = false;
-    if (isFiFill && !GaugeStep(FiCoolDown.get(), timeFiFill, ftime, colF)) isFiFill = false;
-    if (isTransFill && !GaugeStep(TransCoolDown.get(), timeTransFill, ttime, colT)) isTransFill = false;
+    const float now = ln::Time::time();
+    if (dashGauge.running && !dashGauge.Step(now)) dashGauge.running = false;
+    if (fiGauge.running && !fiGauge.Step(now)) fiGauge.running = false;
+    if (transGauge.running && !transGauge.Step(now)) transGauge.running = false;
     // 3. While the disguise lasts, the shield and kill-all gauges stand (they are hidden with the
     // skill buttons).
-    if (isTrans2Fill) {
-        if (GaugeStep(Trans2CoolDown.get(), timeTrans2Fill, t2time, colT2)) return;
-        isTrans2Fill = false;
+    if (trans2Gauge.running) {
+        if (trans2Gauge.Step(now)) return;
+        trans2Gauge.running = false;
     }
     // 4. The shield's duration; when it ends the shield can be bought again.
-    if (isUsingSkillShield && !GaugeStep(ShieldUsingTime.get(), timeShieldFill, shieldTime, colShield)) {
-        isUsingSkillShield = false;
+    if (shieldGauge.running && !shieldGauge.Step(now)) {
+        shieldGauge.running = false;
         CanUseShield();
     }
     // 5. The kill-all's duration.
-    if (isUsingSkillKillAll && !GaugeStep(SkillKillAllUsingTime.get(), timeKillAllFill, killAllTime, colKillAll)) {
-        isUsingSkillKillAll = false;
+    if (killAllGauge.running && !killAllGauge.Step(now)) {
+        killAllGauge.running = false;
         CanUseKillAll();
     }
 }
 
 void MainEventsLog::BienHinh(bool xuoi) {
     if (PlaySkillsCanvas) PlaySkillsCanvas->SetActive(!xuoi);
-    ShowImage(Trans2CoolDown.get(), xuoi);
+    ShowImage(trans2Gauge.image.get(), xuoi);
 }
 
 // ---- diamond gates and charges ----
 
 bool MainEventsLog::CanUseCheckPoint() {
-    const bool ok = dM >= GlobalVariable::SkillCheckPointDiamond || IsTutorial();
+    const bool ok = run.dM >= GlobalVariable::SkillCheckPointDiamond || IsTutorial();
     if (SkillCheckRequire) SkillCheckRequire->SetActive(!ok);
     canUseSkillCheckPoint = ok;
     return ok;
 }
 
 bool MainEventsLog::CanUseKillAll() {
-    const bool ok = dM >= GlobalVariable::SkillKillAllDiamond || IsTutorial();
+    const bool ok = run.dM >= GlobalVariable::SkillKillAllDiamond || IsTutorial();
     if (SkillKillAllRequire) SkillKillAllRequire->SetActive(!ok);
     return ok;
 }
 
 bool MainEventsLog::CanUseShield() {
-    const bool ok = dM >= GlobalVariable::SkillShieldDiamond || IsTutorial();
+    const bool ok = run.dM >= GlobalVariable::SkillShieldDiamond || IsTutorial();
     if (SkillShieldRequire) SkillShieldRequire->SetActive(!ok);
     return ok;
 }
 
 void MainEventsLog::RefreshGates() {
     CanUseCheckPoint();
-    if (!isUsingSkillKillAll) CanUseKillAll();
-    if (!isUsingSkillShield) CanUseShield();
+    if (!killAllGauge.running) CanUseKillAll();
+    if (!shieldGauge.running) CanUseShield();
 }
 
 void MainEventsLog::TruPhi(int diamond) {
     if (!IsTutorial()) {
         // A price the wallet cannot pay is not taken (the skill is not withdrawn either).
-        if (dM - diamond >= 0) dM -= diamond;
-        Count(CoinText.get(), coin);
-        Count(DMText.get(), dM);
+        if (run.dM - diamond >= 0) run.dM -= diamond;
+        Count(CoinText.get(), run.coin);
+        Count(DMText.get(), run.dM);
         if (HUDText* out = HUDOut.get())
             if (NinjaMovementScript* ninja = NinjaMovScript.get()) out->ShowDMHudOut(-diamond, ninja->transform().position());
     }
@@ -243,9 +204,9 @@ void MainEventsLog::ClickButtonWatchAdDiamondInSkill() {
 }
 
 void MainEventsLog::XemXongVideoThemKimCuong() {
-    dM += GlobalVariable::AmountDiamondWatchAds;
-    Count(DMText.get(), dM);
-    ln::Prefs::SetInt("DM", dM);
+    run.dM += GlobalVariable::AmountDiamondWatchAds;
+    Count(DMText.get(), run.dM);
+    ln::Prefs::SetInt("DM", run.dM);
     ln::Prefs::Save();
     HideWatchAdsPopup();
     RefreshGates();

@@ -30,7 +30,7 @@ bool PriceTag::InReach() const {
     const MainEventsLog* m = Wallet();
     if (!m) return true;
     if (freeInTutorial && m->IsTutorial()) return true;
-    return (currency == PriceCurrency::Coin ? m->coin : m->dM) >= price;
+    return (currency == PriceCurrency::Coin ? m->run.coin : m->run.dM) >= price;
 }
 
 void PriceTag::Start() {
@@ -49,7 +49,7 @@ void PriceTag::Refresh() {
     if (ln::Text* n = note.get()) {
         if (n->enabled() == reach) n->SetEnabled(!reach);
         const MainEventsLog* m = Wallet();
-        const int have = m ? (currency == PriceCurrency::Coin ? m->coin : m->dM) : 0;
+        const int have = m ? (currency == PriceCurrency::Coin ? m->run.coin : m->run.dM) : 0;
         if (!reach && have != shownHave_) {
             n->text = "You have " + ln::FormatN0(have);
             shownHave_ = have;

@@ -28,10 +28,10 @@ void RunSummary::Update() {
     const MainEventsLog* m = controller_.get();
     if (!m) return;
     // The first look is the wallet the level started with.
-    if (lastCoin_ >= 0) coinsTaken_ += std::max(0, m->coin - lastCoin_);
-    if (lastDM_ >= 0) diamondsTaken_ += std::max(0, m->dM - lastDM_);
-    lastCoin_ = m->coin;
-    lastDM_ = m->dM;
+    if (lastCoin_ >= 0) coinsTaken_ += std::max(0, m->run.coin - lastCoin_);
+    if (lastDM_ >= 0) diamondsTaken_ += std::max(0, m->run.dM - lastDM_);
+    lastCoin_ = m->run.coin;
+    lastDM_ = m->run.dM;
     Redraw(*m);
 }
 
@@ -44,14 +44,14 @@ void RunSummary::Redraw(const MainEventsLog& m) {
         if (ln::Text* t = diamondsText.get()) t->text = "+" + ln::FormatN0(diamondsTaken_);
         shownDiamonds_ = diamondsTaken_;
     }
-    if (m.newScroll != shownScrolls_) {
+    if (m.run.newScroll != shownScrolls_) {
         for (std::size_t i = 0; i < scrollMarks.size(); ++i)
             if (ln::Image* mark = scrollMarks[i].get()) {
-                const bool lit = static_cast<int>(i) < m.newScroll;
+                const bool lit = static_cast<int>(i) < m.run.newScroll;
                 mark->color = lit ? markLit : markUnlit;
                 if (const ln::Sprite* sprite = lit ? litMark : unlitMark) mark->sprite = sprite;
             }
-        shownScrolls_ = m.newScroll;
+        shownScrolls_ = m.run.newScroll;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void HUDTextChild::Pop(const std::string& text, ln::Color color) {
         tm->text = text;
         tm->color = color;
     }
-    if (ln::Animator* a = anim.get()) a->SetTrigger("Show");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::Show);
 }
 
 void HUDTextChild::ShowOut(int value, ln::Color color, ln::Vec3 p) {

@@ -1,5 +1,6 @@
 #include "game/enemies/LinhCamKiem.h"
 
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/enemies/SoldierFields.h"
 
@@ -34,7 +35,7 @@ void LinhCamKiem::Hit(ln::Vec2) {
 
 void LinhCamKiem::iDied() {
     if (dropItem) ReportKill();
-    SetAnimTrigger("Die");
+    SetAnimTrigger(anim::Die);
     SetGravityScale(0.0f);
     DisableOwnColliders();
     RemoveCorpseLater();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/enemies/SoldierFields.h"
 #include "game/player/NinjaMovementScript.h"
@@ -81,7 +82,7 @@ void LinhCauGai::Hit(ln::Vec2) {
 
 void LinhCauGai::iDied() {
     if (dropItem) ReportKill();
-    SetAnimTrigger("Die");
+    SetAnimTrigger(anim::Die);
     if (ln::Rigidbody2D* body = body_.get()) {
         body->SetGravityScale(kCorpseGravity);
         body->SetBodyType(ln::RigidbodyType2D::Dynamic);

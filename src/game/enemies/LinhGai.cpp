@@ -2,10 +2,19 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/enemies/SoldierFields.h"
 
 namespace game {
+
+namespace {
+
+const ln::MessageName kDiTiep{"DiTiep"};
+const ln::MessageName kNangSauTime{"NangSauTime"};
+const ln::MessageName kStopAni{"StopAni"};
+
+}  // namespace
 
 LN_DEFINE_TYPE(LinhGai)
 
@@ -33,7 +42,7 @@ void LinhGai::Start() {
     FindLevelObjects(true);
     target = boderInL;
     RecordSpriteScale();
-    SetAnimBool("Up", true);
+    SetAnimBool(anim::Up, true);
     speedtg = speed;
     speedFollowtg = speedFollow;
 }
@@ -60,22 +69,22 @@ void LinhGai::HaKhien() {
     if (!up) return;
     speed = 0.0f;
     speedFollow = 0.0f;
-    SetAnimBool("Up", false);
-    SetAnimTrigger("Action");
+    SetAnimBool(anim::Up, false);
+    SetAnimTrigger(anim::Action);
     up = false;
-    Invoke("DiTiep", kLowerPause);
+    Invoke(kDiTiep, kLowerPause);
 }
 
-void LinhGai::NangKhien() { Invoke("NangSauTime", kRaiseDelay); }
+void LinhGai::NangKhien() { Invoke(kNangSauTime, kRaiseDelay); }
 
 void LinhGai::NangSauTime() {
     if (up) return;
     speed = 0.0f;
     speedFollow = 0.0f;
-    SetAnimBool("Up", true);
-    SetAnimTrigger("Action");
+    SetAnimBool(anim::Up, true);
+    SetAnimTrigger(anim::Action);
     up = true;
-    Invoke("DiTiep", kRaisePause);
+    Invoke(kDiTiep, kRaisePause);
 }
 
 void LinhGai::DiTiep() {
@@ -96,11 +105,11 @@ void LinhGai::Hit(ln::Vec2) {
 
 void LinhGai::iDied() {
     ReportKillNoRw();
-    SetAnimBool("Died", true);
-    SetAnimTrigger("Die");
+    SetAnimBool(anim::Died, true);
+    SetAnimTrigger(anim::Die);
     SetGravityScale(0.0f);
     DisableOwnColliders();
-    Invoke("StopAni", kFreezeDelay);
+    Invoke(kStopAni, kFreezeDelay);
     for (const auto& part : bodyDestroy)
         if (ln::Transform* t = part.get()) ln::Destroy(&t->gameObject(), kCorpseLifetime);
 }

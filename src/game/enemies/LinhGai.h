@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "game/core/AnimatorParams.h"
 #include "game/enemies/MarkerSoldier.h"
 
 namespace game {
@@ -49,7 +50,7 @@ public:
 protected:
     void AttackStep() override { DiXien(); }
     void BeforeSleep() override { up = true; }
-    void AfterWake() override { SetAnimBool("Up", up); }
+    void AfterWake() override { SetAnimBool(anim::Up, up); }
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/core/MessageNames.h"
 #include "game/enemies/LinhGaiShield.h"
 
 #include "engine/core/GameObject.h"
@@ -14,7 +15,7 @@ void LinhGaiShield::Describe(ln::TypeBuilder<LinhGaiShield>& t) {
 
 void LinhGaiShield::KilledPlayer() {
     if (ln::Transform* soldier = mainEnemyScript.get())
-        ln::SendMessage(&soldier->gameObject(), "NangKhien", {}, ln::SendMessageOptions::DontRequireReceiver);
+        ln::SendMessage(&soldier->gameObject(), msg::NangKhien, {}, ln::SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
 
@@ -63,7 +64,7 @@ bool MarkerSoldier::PlayerInZone() const {
 void MarkerSoldier::LookForPlayer() {
     if (!IsPlayer(Ray(watchDistance))) return;
     canSeePlayer = true;
-    SetAnimBool("Follow", true);
+    SetAnimBool(anim::Follow, true);
 }
 
 bool MarkerSoldier::LineOfSight() const {
@@ -77,7 +78,7 @@ bool MarkerSoldier::LineOfSight() const {
 
 void MarkerSoldier::LoseSight() {
     if (!canSeePlayer) return;
-    SetAnimBool("Follow", false);
+    SetAnimBool(anim::Follow, false);
     canSeePlayer = false;
 }
 
@@ -94,7 +95,7 @@ void MarkerSoldier::MarkerTick() {
             AttackStep();
             if (!LineOfSight()) {
                 canSeePlayer = false;
-                SetAnimBool("Follow", false);
+                SetAnimBool(anim::Follow, false);
             }
             return;
         }

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/effects/EffectController.h"
 #include "game/player/NinjaMovementScript.h"
@@ -166,7 +167,7 @@ void Soldier::ContactStrike(const ln::RaycastHit2D& hit) {
 
 void Soldier::StartAttack() {
     attacking = true;
-    SetAnimTrigger("Attack");
+    SetAnimTrigger(anim::Attack);
     StartRoutine(AttackCoolDown());
 }
 
@@ -210,7 +211,7 @@ void Soldier::RemoveCorpseLater() { ln::Destroy(&gameObject(), kCorpseLifetime);
 
 void Soldier::DieInPlace() {
     ReportKill();
-    SetAnimTrigger("Die");
+    SetAnimTrigger(anim::Die);
     SetGravityScale(0.0f);
     DisableOwnColliders();
     RemoveCorpseLater();
@@ -223,11 +224,11 @@ EffectController* Soldier::Effect() const {
     return service ? service->GetComponent<EffectController>() : nullptr;
 }
 
-void Soldier::SetAnimBool(const char* name, bool value) {
+void Soldier::SetAnimBool(ln::NameId name, bool value) {
     if (ln::Animator* a = anim.get()) a->SetBool(name, value);
 }
 
-void Soldier::SetAnimTrigger(const char* name) {
+void Soldier::SetAnimTrigger(ln::NameId name) {
     if (ln::Animator* a = anim.get()) a->SetTrigger(name);
 }
 

@@ -155,8 +155,8 @@ protected:
 
     // ---- the services ----
     EffectController* Effect() const;  // looked up by tag "Effect" at each use
-    void SetAnimBool(const char* name, bool value);
-    void SetAnimTrigger(const char* name);
+    void SetAnimBool(ln::NameId parameter, bool value);
+    void SetAnimTrigger(ln::NameId parameter);
 
     ln::Ref<ln::Rigidbody2D> body_;
 };

@@ -6,6 +6,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kChienLuon{"ChienLuon"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(ChatStory)
 
 void ChatStory::Describe(ln::TypeBuilder<ChatStory>& t) {
@@ -13,7 +19,7 @@ void ChatStory::Describe(ln::TypeBuilder<ChatStory>& t) {
 }
 
 void ChatStory::Chien() {
-    if (ln::GameObject* boss = orochi.get()) ln::SendMessage(boss, "ChienLuon");
+    if (ln::GameObject* boss = orochi.get()) ln::SendMessage(boss, kChienLuon);
 }
 
 }  // namespace game

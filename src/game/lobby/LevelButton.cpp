@@ -9,6 +9,11 @@
 namespace game {
 
 namespace {
+
+const ln::MessageName kLevelSellected{"LevelSellected"};
+const ln::MessageName kPlayLevelSellected{"PlayLevelSellected"};
+const ln::MessageName kLevelNotUnlock{"LevelNotUnlock"};
+
 void ShowObject(const ln::Ref<ln::GameObject>& object, bool on) {
     if (ln::GameObject* go = object.get()) go->SetActive(on);
 }
@@ -66,20 +71,20 @@ void LevelButton::Sellect() {
             ln::GameObject* play = playButton.get();
             if (play) {
                 play->SetActive(true);
-                ln::SendMessage(play, "LevelSellected", ln::Ref<ln::GameObject>(&gameObject()));
+                ln::SendMessage(play, kLevelSellected, ln::Ref<ln::GameObject>(&gameObject()));
             }
             ShowObject(quangSang, true);
             clickNum = 2;
             ToSoundBoard("ClickLevelSellect");
         } else {
             ToSoundBoard("ClickPlayButton");
-            if (ln::GameObject* play = playButton.get()) ln::SendMessage(play, "PlayLevelSellected");
+            if (ln::GameObject* play = playButton.get()) ln::SendMessage(play, kPlayLevelSellected);
         }
         return;
     }
     ToSoundBoard("ClickLevelSellectFalse");
     if (ln::GameObject* play = playButton.get()) {
-        ln::SendMessage(play, "LevelNotUnlock", {}, ln::SendMessageOptions::DontRequireReceiver);
+        ln::SendMessage(play, kLevelNotUnlock, {}, ln::SendMessageOptions::DontRequireReceiver);
         play->SetActive(false);
     }
 }

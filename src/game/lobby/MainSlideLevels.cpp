@@ -13,6 +13,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kCheckFirstLevel{"CheckFirstLevel"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(MainSlideLevels)
 
 void MainSlideLevels::Describe(ln::TypeBuilder<MainSlideLevels>& t) {
@@ -52,7 +58,7 @@ void MainSlideLevels::Awake() {
     // A strip shown for the first time wakes before its buttons count as active, and an inactive
     // object takes no message: its first button is told directly.
     if (LevelButton* button = first->GetComponent<LevelButton>()) button->CheckFirstLevel();
-    else ln::SendMessage(first, "CheckFirstLevel");
+    else ln::SendMessage(first, kCheckFirstLevel);
 }
 
 void MainSlideLevels::Start() {

@@ -10,6 +10,14 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kHideNotInBuild{"HideNotInBuild"};
+const ln::MessageName kDeSellect{"DeSellect"};
+const ln::MessageName kShowStar{"ShowStar"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(PlayButton)
 
 void PlayButton::Describe(ln::TypeBuilder<PlayButton>& t) {
@@ -32,18 +40,18 @@ void PlayButton::Describe(ln::TypeBuilder<PlayButton>& t) {
 void PlayButton::LevelSellected(ln::GameObject* button) {
     if (!button) return;
     if (ln::Transform* previous = preTrans.get())
-        ln::SendMessage(&previous->gameObject(), "DeSellect", {}, ln::SendMessageOptions::DontRequireReceiver);
+        ln::SendMessage(&previous->gameObject(), kDeSellect, {}, ln::SendMessageOptions::DontRequireReceiver);
     lvname = button->name;
     if (ln::GameObject* marks = ScrollX3.get()) {
         marks->SetActive(true);
-        ln::SendMessage(marks, "ShowStar", ln::Prefs::GetInt(lvname + "Scroll"));
+        ln::SendMessage(marks, kShowStar, ln::Prefs::GetInt(lvname + "Scroll"));
     }
     preTrans = &button->transform();
 }
 
 void PlayButton::LevelNotUnlock() {
     if (ln::Transform* previous = preTrans.get())
-        ln::SendMessage(&previous->gameObject(), "DeSellect", {}, ln::SendMessageOptions::DontRequireReceiver);
+        ln::SendMessage(&previous->gameObject(), kDeSellect, {}, ln::SendMessageOptions::DontRequireReceiver);
     if (ln::GameObject* marks = ScrollX3.get()) marks->SetActive(false);
 }
 
@@ -61,8 +69,8 @@ void PlayButton::Open(const std::string& scene) {
         if (ln::Text* text = notInBuildText.get()) text->text = scene + " is not in this build yet";
         if (ln::GameObject* notice = notInBuild.get()) {
             notice->SetActive(true);
-            CancelInvoke("HideNotInBuild");
-            Invoke("HideNotInBuild", kNoticeSeconds);
+            CancelInvoke(kHideNotInBuild);
+            Invoke(kHideNotInBuild, kNoticeSeconds);
         }
         return;
     }

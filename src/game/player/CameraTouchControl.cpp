@@ -1,3 +1,4 @@
+#include "game/core/MessageNames.h"
 #include "game/player/CameraTouchControl.h"
 
 #include "engine/core/Engine.h"
@@ -49,13 +50,13 @@ void CameraTouchControl::Touch(int index, int pointerId, ln::Vec2 screen, Phase 
     const ln::Ref<ln::GameObject> target(hit);
     switch (phase) {
         case Phase::Began:
-            ln::SendMessage(hit, "OnPress_IE", index, ln::SendMessageOptions::DontRequireReceiver);
+            ln::SendMessage(hit, msg::OnPress_IE, index, ln::SendMessageOptions::DontRequireReceiver);
             break;
         case Phase::Moved: break;
         case Phase::Ended:
-            ln::SendMessage(hit, "OnClick_IE", index, ln::SendMessageOptions::DontRequireReceiver);
+            ln::SendMessage(hit, msg::OnClick_IE, index, ln::SendMessageOptions::DontRequireReceiver);
             if (ln::GameObject* still = target.get())
-                ln::SendMessage(still, "OnRelease_IE", index, ln::SendMessageOptions::DontRequireReceiver);
+                ln::SendMessage(still, msg::OnRelease_IE, index, ln::SendMessageOptions::DontRequireReceiver);
             break;
     }
 }

@@ -18,10 +18,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/CameraShake.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GlobalVariable.h"
 #include "game/core/MainEventsLog.h"
+#include "game/core/MessageNames.h"
 #include "game/effects/EffectController.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/weapons/FiTieuPool.h"
@@ -30,6 +32,8 @@
 namespace game {
 
 namespace {
+
+const ln::MessageName kResetAnBV{"ResetAnBV"};
 
 constexpr float kDashTime = 0.4f;          // seconds a dash lasts
 constexpr float kDashRayLength = 1.0f;     // an obstacle this close ahead stops the dash's travel
@@ -64,8 +68,8 @@ void NinjaMovementScript::Button_Dash_press() {
 
 ln::Routine NinjaMovementScript::DashRoutine() {
     Btn_Jump_bool = false;
-    SetAnimBool("Dashing", true);
-    SetAnimTrigger("Dash");
+    SetAnimBool(anim::Dashing, true);
+    SetAnimTrigger(anim::Dash);
     dashing = true;
     dashOk = 0;
     if (ln::AudioSource* a = AudioSource_Dash.get()) a->Play();
@@ -74,9 +78,12 @@ ln::Routine NinjaMovementScript::DashRoutine() {
     if (ln::ParticleSystem* p = JumpParticles_floor.get()) p->Emit(20);
     co_await ln::WaitForSeconds(kDashTime);
     if (ln::Rigidbody2D* body = body_.get()) body->SetVelocityX(0.0f);
+    // The dash ends at a standstill: a direction still held is a run that starts anew on the next
+    // tick, at maxVelocity at once, rather than a crawl back up to speed on the running force.
+    stoping = true;
     dashing = false;
     if (MainEventsLog* log = MainEventsLog_script.get()) log->playerDashOk(dashOk);
-    SetAnimBool("Dashing", false);
+    SetAnimBool(anim::Dashing, false);
 }
 
 // One physics tick of a dash: travel toward the marker unless something on dashLayer is within
@@ -92,12 +99,11 @@ void NinjaMovementScript::DashStep(float dt) {
     // The circle is around where this tick's travel took him.
     const ln::Vec3 now = transform().position();
     ln::Physics2D::OverlapCircleNonAlloc({now.x, now.y}, kDashOverRadius, dashOverlaps_, ln::LayerMask::kEverything);
-    static const ln::NameId kDashOver = ln::InternName("DashOver");
     // A receiver may remove colliders: hold the objects by reference while sending.
     dashTargets_.clear();
     for (ln::Collider2D* c : dashOverlaps_) dashTargets_.emplace_back(&c->gameObject());
     for (const auto& target : dashTargets_)
-        if (ln::GameObject* go = target.get()) ln::SendMessage(go, kDashOver, {}, ln::SendMessageOptions::DontRequireReceiver);
+        if (ln::GameObject* go = target.get()) ln::SendMessage(go, msg::DashOver, {}, ln::SendMessageOptions::DontRequireReceiver);
 }
 
 // ---- throw ----
@@ -111,8 +117,8 @@ void NinjaMovementScript::Button_Fi_press() {
 
 ln::Routine NinjaMovementScript::FiRoutine() {
     canFi = false;
-    SetAnimBool("Fing", !IsGrounded);
-    SetAnimTrigger("Fi");
+    SetAnimBool(anim::Fing, !IsGrounded);
+    SetAnimTrigger(anim::Fi);
     ln::GameObject* shuriken = nullptr;
     ln::Vec3 origin = FiPos ? FiPos->transform().position() : transform().position();
     if (FiTieuPool* pool = fiPool.get()) {
@@ -130,7 +136,7 @@ ln::Routine NinjaMovementScript::FiRoutine() {
     }
     if (ln::AudioSource* a = AudioSource_Fi.get()) a->Play();
     co_await ln::WaitForSeconds(kFingTime);
-    SetAnimBool("Fing", false);
+    SetAnimBool(anim::Fing, false);
 }
 
 ln::Routine NinjaMovementScript::FiCoolDownRoutine() {
@@ -204,7 +210,7 @@ void NinjaMovementScript::Button_Skill_Shield_Press() {
         canAnBV = false;
         if (EffectController* fx = effectController.get()) fx->BV(timeBV);
         tgbv = ln::Time::time() + timeBV;
-        Invoke("ResetAnBV", timeBV);
+        Invoke(kResetAnBV, timeBV);
         log->ShieldUsingFill(timeBV);
         log->TruPhi(kShieldPrice);
     }
@@ -216,7 +222,7 @@ void NinjaMovementScript::AnBV() {
     canAnBV = false;
     if (EffectController* fx = effectController.get()) fx->BV(timeBV);
     tgbv = ln::Time::time() + timeBV;
-    Invoke("ResetAnBV", timeBV);
+    Invoke(kResetAnBV, timeBV);
 }
 
 void NinjaMovementScript::ResetAnBV() { canAnBV = true; }
@@ -367,7 +373,7 @@ void NinjaMovementScript::Button_Check_press() {
     if (!log) return;
     if (log->canUseSkillCheckPoint) {
         Checking = true;
-        SetAnimBool("Checking", true);
+        SetAnimBool(anim::Checking, true);
         log->FiGPress(timeForChecking);
     }
     // The advert offer comes only when the hold did not start and the skill cannot be bought.
@@ -376,7 +382,7 @@ void NinjaMovementScript::Button_Check_press() {
 
 void NinjaMovementScript::Button_Check_release() {
     Checking = false;
-    SetAnimBool("Checking", false);
+    SetAnimBool(anim::Checking, false);
     timeCheckingAdd = 0.0f;
     if (MainEventsLog* log = MainEventsLog_script.get()) log->FiGRelease();
 }
@@ -388,7 +394,7 @@ void NinjaMovementScript::CheckingTick(float dt) {
     if (timeCheckingAdd < timeForChecking) return;
     timeCheckingAdd = 0.0f;
     Checking = false;
-    SetAnimBool("Checking", false);
+    SetAnimBool(anim::Checking, false);
     EnterCheckPointCash(transform().position());
     if (MainEventsLog* log = MainEventsLog_script.get()) log->FiGRelease();
 }

@@ -16,8 +16,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/services/Analytics.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/core/MainEventsLog.h"
+#include "game/core/MessageNames.h"
 #include "game/effects/EffectController.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/player/XacChetChay.h"
@@ -25,6 +27,11 @@
 namespace game {
 
 namespace {
+
+const ln::MessageName kiHetMang{"iHetMang"};
+const ln::MessageName kBackToCP{"BackToCP"};
+const ln::MessageName kiReborn{"iReborn"};
+const ln::MessageName kgetct{"getct"};
 
 constexpr float kParkHeight = 70.0f;         // the body waits this far above the death point
 constexpr float kShieldAfterDeath = 5.0f;    // seconds of shield after a death and a rebirth
@@ -134,7 +141,7 @@ void NinjaMovementScript::OnTriggerEnter2D(ln::Collider2D& other) {
     } else if (zone.CompareTag("Trap2")) {
         ln::Ref<ln::GameObject> zoneRef(&zone);
         NinjaBiTrapDam();
-        if (ln::GameObject* z = zoneRef.get()) ln::SendMessage(z, "KilledPlayer", {}, ln::SendMessageOptions::DontRequireReceiver);
+        if (ln::GameObject* z = zoneRef.get()) ln::SendMessage(z, msg::KilledPlayer, {}, ln::SendMessageOptions::DontRequireReceiver);
     } else if (zone.CompareTag("BossTrap")) {
         NinjaBiXien();
     } else if (zone.CompareTag("BossTrapSet")) {
@@ -161,7 +168,7 @@ void NinjaMovementScript::iDie(const std::string& d) {
     dashing = false;
     if (ln::GameObject* target = camTarget.get()) target->transform().SetLocalPosition({0, 0, 0});
     LockRotation();
-    SetAnimBool("Dashing", false);
+    SetAnimBool(anim::Dashing, false);
     // 5. The corpse shows the cause where the ninja died.
     if (XacChetChay* corpse = caiXac.get()) {
         const ln::Vec2 p{pos.x, pos.y};
@@ -190,11 +197,11 @@ void NinjaMovementScript::iDie(const std::string& d) {
     Btn_Left_bool = false;
     Btn_Right_bool = false;
     // 10.
-    if (log && log->Life <= 0) {
-        Invoke("iHetMang", kOutOfLivesDelay);
+    if (log && log->run.Life <= 0) {
+        Invoke(kiHetMang, kOutOfLivesDelay);
     } else {
-        Invoke("BackToCP", kBackToCheckpointDelay);
-        Invoke("iReborn", kRebornDelay);
+        Invoke(kBackToCP, kBackToCheckpointDelay);
+        Invoke(kiReborn, kRebornDelay);
     }
 }
 
@@ -234,7 +241,7 @@ void NinjaMovementScript::iReborn() {
     // 3. The controls come back a moment later.
     isDieing = false;
     timeCheckingAdd = 0.0f;
-    Invoke("getct", kControlsBackDelay);
+    Invoke(kgetct, kControlsBackDelay);
     // 4.
     if (XacChetChay* corpse = caiXac.get()) corpse->HideNow();
     if (MainEventsLog* log = MainEventsLog_script.get()) log->ComeBackCP();

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/AnimatorParams.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/core/GlobalVariable.h"
 #include "game/core/MainEventsLog.h"
@@ -308,10 +309,10 @@ void NinjaMovementScript::PhysicsAnimate() {
     else horizontal = 4.0f * (v.x * v.x + v.y * v.y);
     const float vertical = (!Btn_Jump_bool && IsGrounded) ? 0.0f : v.y;
     if (ln::Animator* anim = NinjaAnimatorController.get()) {
-        anim->SetBool("Grounded", IsGrounded);
-        anim->SetFloat("VerticalSpeed", vertical);
-        anim->SetBool("Walled", WallTouch);
-        anim->SetFloat("HorizontalSpeed", horizontal);
+        anim->SetBool(anim::Grounded, IsGrounded);
+        anim->SetFloat(anim::VerticalSpeed, vertical);
+        anim->SetBool(anim::Walled, WallTouch);
+        anim->SetFloat(anim::HorizontalSpeed, horizontal);
     }
     const float now = ln::Time::time();
     BVed = tgbv >= now;
@@ -511,13 +512,18 @@ void NinjaMovementScript::FixContactLate(const ln::Collision2D& collision) {
 void NinjaMovementScript::OnCollisionExit2D(const ln::Collision2D& collision) {
     OnCollisionStayCounter = 0;
     const ln::GameObject* o = collision.gameObject();
-    if (RemoveOne(GroundedToObjectsList, o) && GroundedToObjectsList.empty()) {
+    // A kill empties both lists and leaves the flags set (NinjaKilledEnemy); the next contact that
+    // ends is then the last one the record knows of, or the flag would outlive the ground it
+    // stood for (gravity stays off while grounded: he would hang in the air).
+    const bool groundCleared = IsGrounded && GroundedToObjectsList.empty();
+    const bool wallCleared = WallTouch && WalledToObjectsList.empty();
+    if ((RemoveOne(GroundedToObjectsList, o) && GroundedToObjectsList.empty()) || groundCleared) {
         DJ_available = true;
         IsGrounded = false;
         Unparent();
         FixStateTimer = 0;
     }
-    if (RemoveOne(WalledToObjectsList, o) && WalledToObjectsList.empty()) {
+    if ((RemoveOne(WalledToObjectsList, o) && WalledToObjectsList.empty()) || wallCleared) {
         // Sliding off a wall leaves a moment to jump off it still; a wall jump does not.
         if (!NoNeedForSafeJump_bool) walljump_count = kLateWallJumpWindow;
         NoNeedForSafeJump_bool = false;
@@ -570,11 +576,11 @@ void NinjaMovementScript::LockRotation() {
     if (ln::Rigidbody2D* body = body_.get()) body->SetFreezeRotation(true);
 }
 
-void NinjaMovementScript::SetAnimBool(const char* name, bool value) {
+void NinjaMovementScript::SetAnimBool(ln::NameId name, bool value) {
     if (ln::Animator* anim = AnimatorController.get()) anim->SetBool(name, value);
 }
 
-void NinjaMovementScript::SetAnimTrigger(const char* name) {
+void NinjaMovementScript::SetAnimTrigger(ln::NameId name) {
     if (ln::Animator* anim = AnimatorController.get()) anim->SetTrigger(name);
 }
 

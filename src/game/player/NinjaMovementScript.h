@@ -230,8 +230,8 @@ private:
     void SetVelocity(ln::Vec2 v);
     void AddForce(ln::Vec2 f);
     void LockRotation();
-    void SetAnimBool(const char* name, bool value);
-    void SetAnimTrigger(const char* name);
+    void SetAnimBool(ln::NameId parameter, bool value);
+    void SetAnimTrigger(ln::NameId parameter);
     void SetSkinRendererVisible(bool visible);
     void LaunchSkillShuriken(ln::Vec3 position, std::optional<float> rotation);
     void LoadDisguiseSprite();

@@ -9,7 +9,12 @@ LN_DEFINE_TYPE(NinjaPlatformRoot)
 
 void NinjaPlatformRoot::Describe(ln::TypeBuilder<NinjaPlatformRoot>& t) { t.Field("RootedTo", &NinjaPlatformRoot::RootedTo); }
 
-void NinjaPlatformRoot::Update() {
+void NinjaPlatformRoot::Update() { Follow(); }
+
+// Made at the ninja's start, after the level's platforms: its tick runs after theirs.
+void NinjaPlatformRoot::FixedUpdate() { Follow(); }
+
+void NinjaPlatformRoot::Follow() {
     ln::GameObject* target = RootedTo.get();
     if (!target) return;
     // Only a real move touches the transform, so a resting ninja's body is not placed anew.

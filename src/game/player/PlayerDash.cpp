@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/core/AnimatorParams.h"
 #include "game/player/NinjaMovementScript.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void PlayerDash::ShowGhost(int i) {
     const NinjaMovementScript* ninja = playerScript.get();
     const bool right = !ninja || ninja->PlayerLooksRight;
     ghost->transform().SetLocalScale(right ? ln::Vec3{1, 1, 1} : ln::Vec3{-1, 1, 1});
-    if (auto* ghostAnim = ghost->GetComponent<ln::Animator>()) ghostAnim->SetTrigger("Show");
+    if (auto* ghostAnim = ghost->GetComponent<ln::Animator>()) ghostAnim->SetTrigger(anim::Show);
     ghost->transform().SetPosition(transform().position());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/player/NinjaSkin.h"
 
@@ -49,7 +50,7 @@ void XacChetChay::Start() {
     V3LookLeft = {-1.1f, 1.1f, 1.1f};
 }
 
-void XacChetChay::ShowAt(ln::Vec2 p, const char* trigger, ln::ParticleSystem* effect) {
+void XacChetChay::ShowAt(ln::Vec2 p, ln::NameId trigger, ln::ParticleSystem* effect) {
     transform().SetPosition({p.x, p.y, 0.0f});
     gameObject().SetActive(true);
     const NinjaMovementScript* ninja = playerScript.get();
@@ -59,15 +60,15 @@ void XacChetChay::ShowAt(ln::Vec2 p, const char* trigger, ln::ParticleSystem* ef
     if (effect) effect->Play();
 }
 
-void XacChetChay::DocAction(ln::Vec2 p) { ShowAt(p, "Doc", MauXanh.get()); }
+void XacChetChay::DocAction(ln::Vec2 p) { ShowAt(p, anim::Doc, MauXanh.get()); }
 
-void XacChetChay::XienAction(ln::Vec2 p) { ShowAt(p, ln::Random::Range(0, 100) < 50 ? "Xien" : "Die", nullptr); }
+void XacChetChay::XienAction(ln::Vec2 p) { ShowAt(p, ln::Random::Range(0, 100) < 50 ? anim::Xien : anim::Die, nullptr); }
 
-void XacChetChay::BanAction(ln::Vec2 p) { ShowAt(p, "Die", nullptr); }
+void XacChetChay::BanAction(ln::Vec2 p) { ShowAt(p, anim::Die, nullptr); }
 
-void XacChetChay::ChayAction(ln::Vec2 p) { ShowAt(p, "Chay", Lua.get()); }
+void XacChetChay::ChayAction(ln::Vec2 p) { ShowAt(p, anim::Chay, Lua.get()); }
 
-void XacChetChay::GiatAction(ln::Vec2 p) { ShowAt(p, "Giat", SetGiat.get()); }
+void XacChetChay::GiatAction(ln::Vec2 p) { ShowAt(p, anim::Giat, SetGiat.get()); }
 
 // The corpse slides on along the side the ninja faced, the push fading away.
 void XacChetChay::Update() {

@@ -49,7 +49,7 @@ public:
     void HideNow();
 
 private:
-    void ShowAt(ln::Vec2 p, const char* trigger, ln::ParticleSystem* effect);
+    void ShowAt(ln::Vec2 p, ln::NameId trigger, ln::ParticleSystem* effect);
 };
 
 }  // namespace game

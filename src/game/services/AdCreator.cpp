@@ -10,11 +10,18 @@
 namespace game {
 
 namespace {
+
+// The rewards of the three kinds: to the lobby (whose controller comes with the lobby) and to the
+// level-run controller.
+const ln::MessageName kShowComplete{"ShowComplete"};
+const ln::MessageName kXemXongVideoHoiSinh{"XemXongVideoHoiSinh"};
+const ln::MessageName kXemXongVideoThemKimCuong{"XemXongVideoThemKimCuong"};
+
 // Sends a reward to the object of that tag; false (logged) when the scene has no such object.
-bool Deliver(const char* tag, const char* operation) {
+bool Deliver(const char* tag, const ln::MessageName& operation) {
     ln::GameObject* receiver = ln::GameObject::FindWithTag(tag);
     if (!receiver) {
-        ln::Log::Warning(std::string("AdCreator: no object tagged '") + tag + "' to receive " + operation);
+        ln::Log::Warning(std::string("AdCreator: no object tagged '") + tag + "' to receive " + operation.text());
         return false;
     }
     ln::SendMessage(receiver, operation);
@@ -64,12 +71,12 @@ void AdCreator::ShowFullAD(int kind) {
 void AdCreator::OnUserEarnedRewardEvent() {
     switch (lv) {
         case 0:
-            if (Deliver("MainCanvas", "ShowComplete")) {
+            if (Deliver("MainCanvas", kShowComplete)) {
                 ln::Log::Line(AnalyticsEvents::LogVersioned(AnalyticsEvents::kAdsDiamond, "true"));
             }
             break;
-        case 1: Deliver("MainEventLog", "XemXongVideoHoiSinh"); break;
-        case 2: Deliver("MainEventLog", "XemXongVideoThemKimCuong"); break;
+        case 1: Deliver("MainEventLog", kXemXongVideoHoiSinh); break;
+        case 2: Deliver("MainEventLog", kXemXongVideoThemKimCuong); break;
         default: ln::Log::Warning("AdCreator: no reward of kind " + std::to_string(lv)); break;
     }
 }

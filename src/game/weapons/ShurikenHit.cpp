@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/MessageNames.h"
 #include "game/effects/EffectController.h"
 
 namespace game {
@@ -29,15 +30,9 @@ ShurikenTarget ShurikenTargetOf(std::string_view tag) {
 
 namespace shuriken {
 
-ln::NameId HitMessage() {
-    static const ln::NameId id = ln::InternName("Hit");
-    return id;
-}
+ln::NameId HitMessage() { return msg::Hit; }
 
-ln::NameId Hit2Message() {
-    static const ln::NameId id = ln::InternName("Hit2");
-    return id;
-}
+ln::NameId Hit2Message() { return msg::Hit2; }
 
 void SendHit(ln::GameObject& target, ln::Vec2 point, ln::NameId message) {
     ln::SendMessage(&target, message, point, ln::SendMessageOptions::DontRequireReceiver);
@@ -71,8 +66,7 @@ void ApplyCommonRow(EffectController& fx, ShurikenTarget kind, const ln::Raycast
             // The vampire's heart is told directly; it bleeds where the heart is. An object tagged as
             // the heart that cannot take the hit is a level fault the log names, never a silent miss.
             const ln::Vec2 at = target.transform().position();
-            static const ln::NameId isHit = ln::InternName("IsHit");
-            ln::SendMessage(&target, isHit, {}, ln::SendMessageOptions::RequireReceiver);
+            ln::SendMessage(&target, msg::IsHit, {}, ln::SendMessageOptions::RequireReceiver);
             fx.ToeMau(at);
             break;
         }

@@ -248,6 +248,36 @@ TEST_F(AnimatorTest, PlayByNameAndAtANormalisedTime) {
     EXPECT_TRUE(log.Contains("Play: no state 'Atack' in controller 'test'"));
 }
 
+// A walk whose pace follows a float parameter: twice as fast at 2, standing at 0, and backwards
+// (frames in reverse, no events) below 0.
+TEST_F(AnimatorTest, ASpeedParameterScalesAndReversesTheStatesClock) {
+    json j = TestController();
+    j["states"][1]["speedParameter"] = "Speed";
+    std::string err;
+    controller_ = ln::AnimatorController::Parse(j, "paced", err);
+    ASSERT_NE(controller_, nullptr) << err;
+    ln::Animator* a = Make();
+    a->SetBool("Running", true);
+    a->SetFloat("Speed", 2.0f);
+    Step(kStep);  // Idle -> Run
+    ASSERT_EQ(State(*a), "Run");
+    EXPECT_EQ(Sprite(), "leo_run_0");
+    Step(kStep);  // 1/16 s at twice the pace: one frame of 8 fps
+    EXPECT_EQ(Sprite(), "leo_run_1");
+    EXPECT_FLOAT_EQ(a->GetCurrentStateInfo().speed, 2.0f);
+    a->SetFloat("Speed", 0.0f);
+    Step(0.25);
+    EXPECT_EQ(Sprite(), "leo_run_1") << "a pace of 0 stands still";
+    const int steps = sink_->steps;
+    a->SetFloat("Speed", -1.0f);
+    Step(2 * kStep);  // back one frame
+    EXPECT_EQ(Sprite(), "leo_run_0");
+    Step(2 * kStep);  // back across the loop point to the last frame
+    EXPECT_EQ(Sprite(), "leo_run_3");
+    Step(0.5);
+    EXPECT_EQ(sink_->steps, steps) << "no events while playing backwards";
+}
+
 TEST_F(AnimatorTest, AMisspeltParameterIsLoggedOnce) {
     ln::Log::Capture log;
     ln::Animator* a = Make();
@@ -382,6 +412,9 @@ TEST_F(AnimatorTest, ControllerFilesWithFaultsNameTheFault) {
         {R"({"states": [{"name": "A"}], "defaultState": "Z"})", "unknown default state 'Z'"},
         {R"({"parameters": [{"name": "t", "type": "trigger"}, {"name": "t", "type": "bool"}], "states": [{"name": "A"}]})",
          "parameter 't' is declared twice"},
+        {R"({"states": [{"name": "A", "speedParameter": "Pace"}]})", "state 'A': unknown speed parameter 'Pace'"},
+        {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "A", "speedParameter": "n"}]})",
+         "speed parameter 'n' is not a float"},
     };
     for (const Case& c : cases) {
         std::string err;

@@ -25,11 +25,11 @@ TEST(CommandLine, ParsesEveryOption) {
     std::string err;
     ASSERT_TRUE(Parse({"--scene", "truc1", "--headless", "--exec", script, "--profile-dir", dir.string(), "--assets", LN_SOURCE_ASSETS,
                        "--seed", "18446744073709551615", "--frames", "10", "--seconds", "2.5", "--screenshot", "out.png",
-                       "--record", "r.jsonl", "--mute", "--window", "800x600", "--fullscreen"},
+                       "--record", "r.jsonl", "--mute", "--window", "800x600", "--fullscreen", "--verbose"},
                       o, err))
         << err;
     EXPECT_EQ(o.scene, "truc1");
-    EXPECT_TRUE(o.headless && o.mute && o.fullscreen && o.hasSeed && o.hasWindow);
+    EXPECT_TRUE(o.headless && o.mute && o.fullscreen && o.hasSeed && o.hasWindow && o.verbose);
     EXPECT_EQ(o.seed, 18446744073709551615ULL);
     EXPECT_EQ(o.frames, 10);
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -41,7 +41,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_TRUE(Parse({"--exec", "-"}, h, err));
     std::filesystem::remove(script);
     for (const char* opt : {"--scene", "--exec", "--profile-dir", "--assets", "--seed", "--frames", "--seconds", "--screenshot",
-                            "--record", "--replay", "--window", "--font", "--bold-font"})
+                            "--record", "--replay", "--window", "--font", "--bold-font", "--verbose"})
         EXPECT_NE(ln::CommandLineUsage().find(opt), std::string::npos) << opt;
 }
 
@@ -71,6 +71,10 @@ TEST(CommandLine, RefusesBadValuesWithAMessageNamingTheOption) {
         {{"--replay", "/no/such/recording"}, "--replay: no such file"},
         {{"--profile-dir", "/etc/passwd"}, "is not a folder"},
         {{"--font", "/no/font.ttf"}, "--font: no such file"},
+        // A value forgotten before the next option: that option is not taken as the value.
+        {{"--scene", "--profile-dir", "/tmp"}, "--scene needs a value, got the option '--profile-dir'"},
+        {{"--exec", "--headless"}, "--exec needs a value, got the option '--headless'"},
+        {{"--seed", "--verbose"}, "--seed needs a value, got the option '--verbose'"},
     };
     for (const Case& c : cases) {
         ln::CommandLine o;

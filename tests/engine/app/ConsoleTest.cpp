@@ -193,6 +193,21 @@ TEST_F(ConsoleTest, FindReportsFoundActiveAndPosition) {
     Fails("find", "find needs a PATH");
 }
 
+// type:C reaches the first object carrying a component of class C (or of a class derived from
+// it), active or not, in every command that takes a PATH.
+TEST_F(ConsoleTest, TypePathsFindTheFirstObjectCarryingAClass) {
+    EXPECT_EQ(Run("find type:SandboxController")["name"], "Sandbox");
+    EXPECT_EQ(Run("find type:Camera")["name"], "Main Camera");
+    EXPECT_EQ(Value("type:SandboxController", "SandboxController.coins"), 0);
+    Run("set type:SandboxController GameObject.active false");
+    const json hidden = Run("find type:SandboxController");
+    EXPECT_EQ(hidden["found"], true);
+    EXPECT_EQ(hidden["active"], false);
+    Fails("get type:Nope SandboxController.coins", "no component type 'Nope'");
+    Fails("get type:CanvasGroup CanvasGroup.alpha", "no object at 'type:CanvasGroup'");
+    EXPECT_EQ(Run("find type:Nope")["found"], false);
+}
+
 TEST_F(ConsoleTest, PrefCommandsWorkOnTheProfile) {
     EXPECT_EQ(Run("pref get Coin")["type"], "missing");
     EXPECT_EQ(Run("pref get Coin")["value"], nullptr);

@@ -127,3 +127,25 @@ TEST_F(LevelPhysicsTest, AnOutlinedCavityHoldsWhatIsInsideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tiled writes a map's properties sorted by name, so the collision pairs come before the layer
+// names they use: the loader reads the names first, whatever the order.
+TEST_F(LevelPhysicsTest, CollisionPairsMayComeBeforeTheLayerNamesTheyName) {
+    const ln::Json map = ln::Json::parse(R"({
+        "type": "map", "orientation": "orthogonal", "renderorder": "right-down", "infinite": false,
+        "width": 1, "height": 1, "tilewidth": 64, "tileheight": 64, "tilesets": [], "layers": [],
+        "properties": [
+            {"name": "ignoreCollisions", "type": "string", "value": "Foe/Foe, Hero/Foe"},
+            {"name": "layerNames", "type": "string", "value": "12:Hero, 13:Foe"}
+        ]})");
+    std::string err;
+    ASSERT_TRUE(ln::LevelLoader::BuildJson(map, LN_TEST_DATA "/levels/scenes/sorted.tmj", err)) << err;
+    EXPECT_EQ(ln::LayerMask::NameToLayer("Foe"), 13);
+    EXPECT_TRUE(ln::Physics2D::GetIgnoreLayerCollision(13, 13));
+    EXPECT_TRUE(ln::Physics2D::GetIgnoreLayerCollision(12, 13));
+    EXPECT_FALSE(ln::Physics2D::GetIgnoreLayerCollision(12, 12));
+}
+
+}  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ParticleSystems.h"
+#include "engine/render/DrawList.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -136,6 +138,42 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindLocalOnesFollow) {
     other->transform().SetPosition({0, 0, 0});
     EXPECT_FLOAT_EQ(world->WorldPosition(world->particles()[0]).x, 10.0f);
     EXPECT_FLOAT_EQ(local->WorldPosition(local->particles()[0]).x, 0.0f);
+}
+
+// An emitter under a mirrored parent (a character facing left) draws its particles mirrored, and
+// they keep that facing after the parent turns back.
+TEST_F(ParticleSystemTest, AMirroredEmitterDrawsItsParticlesMirrored) {
+    auto emit = [&](float parentScaleX) {
+        ln::GameObject* parent = ln::GameObject::Create("art");
+        parent->transform().SetLocalScale({parentScaleX, 1, 1});
+        ln::GameObject* go = ln::GameObject::Create("slash", &parent->transform());
+        ParticleSystem* p = Burst(go, 1, 10.0f);
+        p->startSpeed = 0.0f;
+        p->radius = 0.0f;
+        p->startRotation = 30.0f;
+        p->Play();
+        return std::pair{parent, p};
+    };
+    ParticleSystem* plain = emit(1.0f).second;
+    const auto [turnedParent, turned] = emit(-1.0f);
+    Step(kStep);
+    ASSERT_EQ(plain->particleCount(), 1);
+    ASSERT_EQ(turned->particleCount(), 1);
+    turnedParent->transform().SetLocalScale({1, 1, 1});  // he turns back: the slash stays as it was made
+    ln::DrawList list;
+    ln::RenderView view;  // identity: target pixels are world units
+    engine().System<ln::ParticleSystems>().SubmitDraws(list, view);
+    ASSERT_EQ(list.vertices().size(), 8u);
+    // The bottom edge of each quad (corner 0 to corner 1), in the order the systems were made.
+    auto edge = [&](std::size_t quad) {
+        const ln::DrawVertex& a = list.vertices()[quad * 4];
+        const ln::DrawVertex& b = list.vertices()[quad * 4 + 1];
+        return ln::Vec2{b.x - a.x, b.y - a.y};
+    };
+    const ln::Vec2 e0 = edge(0), e1 = edge(1);
+    EXPECT_GT(e0.x, 0.0f);
+    EXPECT_NEAR(e1.x, -e0.x, 1e-4f);
+    EXPECT_NEAR(e1.y, e0.y, 1e-4f);
 }
 
 TEST_F(ParticleSystemTest, GravityColourAndSizeOverLife) {

@@ -392,3 +392,95 @@ TEST_F(ContactTest, TouchingIsVisibleFromTheCollider) {
 }
 
 }  // namespace
+
+// Adds a force from its collision (or trigger) callbacks: to its own body, or to another body.
+class Presser : public ln::Behaviour {
+    LN_TYPE(Presser, ln::Behaviour)
+public:
+    ln::Vec2 force{};
+    ln::Rigidbody2D* target = nullptr;  // null: its own body
+    ln::ForceMode2D mode = ln::ForceMode2D::Force;
+    int calls = 0;
+    void OnCollisionStay2D(const ln::Collision2D&) override { Press(); }
+    void OnTriggerStay2D(ln::Collider2D&) override { Press(); }
+    void Press() {
+        ++calls;
+        (target ? target : GetComponent<ln::Rigidbody2D>())->AddForce(force, mode);
+    }
+};
+LN_DEFINE_TYPE(Presser)
+void Presser::Describe(ln::TypeBuilder<Presser>&) {}
+
+// A force added in a contact callback answers that contact: it acts in the next step if the pair
+// still touches then, and not at all once the body has left (walked off, been moved away).
+TEST_F(ContactTest, AForceFromAContactCallbackActsOnlyWhileTheContactHolds) {
+    ln::Physics2D::SetGravity({0, 0});
+    RestBoxOnFloor();
+    box->GetComponent<ln::BoxCollider2D>()->SetFriction(0.0f);
+    auto* press = box->AddComponent<Presser>();
+    press->force = {50, 0};  // along the floor: only the force moves the box
+    Step(1);
+    ASSERT_EQ(press->calls, 1);
+    Step(1);  // the pair touched as this step began: the force acted
+    EXPECT_NEAR(Body(box)->velocity().x, 50 * 0.02f, 1e-3f);
+
+    // Moved off the floor between the callback and the next step: the pressed force is dropped.
+    Body(box)->SetVelocity({0, 0});
+    const int calls = press->calls;
+    box->transform().SetPosition({0, 5});
+    Step(1);
+    EXPECT_EQ(press->calls, calls) << "the pair had ended before the step: no stay";
+    EXPECT_EQ(Body(box)->velocity().x, 0.0f) << "a force meant for the floor contact acted in the air";
+    EXPECT_EQ(Body(box)->velocity().y, 0.0f);
+}
+
+// Kept for its contact or not, a force wakes its body: a body pressing on its floor never falls
+// asleep, so what appears on it (a trigger zone made beside it) is met at once.
+TEST_F(ContactTest, AForceFromAContactCallbackKeepsItsBodyAwake) {
+    RestBoxOnFloor();
+    box->AddComponent<Presser>()->force = {0, -50};
+    Step(100);  // 2 s at rest: long enough for a body left alone to sleep
+    EXPECT_TRUE(Body(box)->isAwake());
+    ln::GameObject* zone = Static("Zone", {0, 1.0f}, {2, 2}, /*trigger=*/true);
+    Step(2);
+    EXPECT_EQ(boxRec->Count("TriggerEnter:Zone"), 1);
+    (void)zone;
+}
+
+TEST_F(ContactTest, ForcesOutsideThePairImpulsesAndTriggerForcesActAsBefore) {
+    ln::Physics2D::SetGravity({0, 0});
+    struct Case {
+        const char* what;
+        bool trigger;
+        bool otherBody;
+        ln::ForceMode2D mode;
+        ln::Vec2 push;
+    };
+    // Each one is owed 1 unit/s along x by the callback after the second step, and gets it
+    // although the box has left the floor before the third step.
+    const Case cases[] = {
+        {"a force on a body outside the contact", false, true, ln::ForceMode2D::Force, {50, 0}},
+        {"an impulse on the body itself (at once)", false, false, ln::ForceMode2D::Impulse, {1, 0}},
+        {"a force from a trigger callback", true, false, ln::ForceMode2D::Force, {50, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ln::GameObject* floorObj = Static("Floor", {0, 0}, {10, 1}, c.trigger);
+        ln::GameObject* boxObj = Dynamic("Box", {0, 1.0f}, {1, 1});
+        ln::GameObject* far = Dynamic("Far", {30, 0}, {1, 1});
+        auto* press = boxObj->AddComponent<Presser>();
+        press->force = c.push;
+        press->mode = c.mode;
+        if (c.otherBody) press->target = Body(far);
+        Step(2);  // touching from the first step: the stay (and the push) after the second
+        ASSERT_EQ(press->calls, 1);
+        boxObj->transform().SetPosition({-30, 5});
+        Step(1);
+        EXPECT_EQ(press->calls, 1);
+        EXPECT_NEAR((c.otherBody ? Body(far) : Body(boxObj))->velocity().x, 1.0f, 1e-3f);
+        ln::Destroy(floorObj);
+        ln::Destroy(boxObj);
+        ln::Destroy(far);
+        Step(1);
+    }
+}

@@ -178,6 +178,46 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenCreation) {
     ln::DebugDraw::SetEnabled(false);
 }
 
+// The fill of a sprite's material: its shape blends toward the fill colour by the phase, its
+// transparent pixels stay transparent, and the shader property names reach the same values.
+TEST_F(RenderTest, AFilledSpriteFlashesItsShapeInTheFillColour) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(320, 180));
+    ln::Camera* cam = MakeCamera({}, 1.0f);  // 90 px a unit: the 1.28-unit button fills the middle
+    auto* sr = ln::GameObject::Create("Button")->AddComponent<ln::SpriteRenderer>();
+    ASSERT_TRUE(sr->SetSprite("hud_btn_bg"));
+    const Rgb plain = PixelAt(160, 90);
+    const Rgb sky = {int(cam->backgroundColor.r * 255 + 0.5f), int(cam->backgroundColor.g * 255 + 0.5f),
+                     int(cam->backgroundColor.b * 255 + 0.5f)};
+    ASSERT_NE(plain.g, 255);
+
+    EXPECT_TRUE(sr->SetMaterialColor("_FillColor", ln::Color::green()));
+    EXPECT_TRUE(sr->SetMaterialFloat("_FillPhase", 1.0f));
+    EXPECT_FLOAT_EQ(sr->fillPhase, 1.0f);
+    const Rgb full = PixelAt(160, 90);
+    EXPECT_EQ(full.r, 0);
+    EXPECT_EQ(full.g, 255);
+    EXPECT_EQ(full.b, 0);
+    const Rgb corner = PixelAt(160 - 55, 90 - 55);  // inside the quad, outside the disc
+    EXPECT_NEAR(corner.r, sky.r, 1);
+    EXPECT_NEAR(corner.g, sky.g, 1);
+    EXPECT_NEAR(corner.b, sky.b, 1);
+
+    sr->fillPhase = 0.5f;
+    const Rgb half = PixelAt(160, 90);
+    EXPECT_NEAR(half.r, plain.r / 2, 2);
+    EXPECT_NEAR(half.g, (plain.g + 255) / 2, 2);
+    EXPECT_NEAR(half.b, plain.b / 2, 2);
+
+    sr->fillPhase = 0.0f;
+    const Rgb back = PixelAt(160, 90);
+    EXPECT_EQ(back.g, plain.g);
+    EXPECT_FALSE(sr->SetMaterialFloat("_Glow", 1.0f));
+    EXPECT_FALSE(sr->SetMaterialColor("_Outline", ln::Color::red()));
+    EXPECT_TRUE(sr->SetMaterialColor("_Color", ln::Color::red()));
+    EXPECT_EQ(sr->color, ln::Color::red());
+}
+
 TEST_F(RenderTest, HeadlessFramesAreRepeatableAndTextUsesTheGlyphCache) {
     auto& r = engine().System<ln::Renderer>();
     ASSERT_TRUE(r.OpenHeadless(640, 360));
@@ -275,6 +315,42 @@ TEST(TextLayout, WrapsAlignsAndSizesSpans) {
     // Unicode: one glyph per code point.
     layout.Build("é€", single);
     EXPECT_EQ(layout.glyphs().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class SeamTest : public lntest::EngineTest {};
+
+// Tiles side by side meet on one pixel line at any scale and camera position: at 66.7 pixels a
+// unit (a 1280 x 800 view of 12 units) no column or row of the background shows between them.
+TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1280, 800));
+    auto* camGo = ln::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<ln::Camera>();
+    cam->orthographicSize = 6.0f;
+    cam->backgroundColor = ln::Color::black();
+    for (int x = -12; x <= 12; ++x)
+        for (int y = -2; y <= 1; ++y) {
+            auto* tile = ln::GameObject::Create("Tile")->AddComponent<ln::ShapeRenderer>();
+            tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+            tile->color = ln::Color::white();
+        }
+    for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
+        SCOPED_TRACE(camX);
+        camGo->transform().SetPosition({camX, 0.11f, -10});
+        r.DrawFrame();
+        int dark = 0;
+        ln::Color c;
+        for (int px = 0; px < 1280; ++px)  // across the tiles' middle row
+            if (r.ReadPixel(px, 400, c) && c.r < 0.5f) ++dark;
+        for (int py = 330; py < 540; ++py)  // down through four rows of tiles
+            if (r.ReadPixel(640, py, c) && c.r < 0.5f) ++dark;
+        EXPECT_EQ(dark, 0) << "background pixels between the tiles";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,67 @@ TEST_F(TweenTest, SequenceLoopsReplayCallbacks) {
     EXPECT_NEAR(w, 1.0f, 0.05f);
     Step(0.5);
     EXPECT_FLOAT_EQ(w, 0.0f);
+}
+
+// Finished tweens' cores serve the next tweens of their kind: each of those starts as a new one
+// (no old delay, loops, ease, relative end, pause, target or callbacks; a sequence with only its
+// own children, a shake with only its own offsets), and the kept cores carry no old captures.
+TEST_F(TweenTest, ARecycledTweenStartsAsANewOne) {
+    ln::GameObject* oldTarget = ln::GameObject::Create("old");
+    int oldCalls = 0;
+    auto shared = std::make_shared<int>(0);  // held by the old callbacks
+    float sink = 0.0f;
+    ln::Tween old = Tweens::Value(0.0f, 1.0f, 0.5f, [&sink, shared](float v) { sink = v; })
+                        .SetDelay(1.0f)
+                        .SetLoops(3, LoopType::Yoyo)
+                        .SetEase(Ease::InBack)
+                        .SetRelative()
+                        .SetUpdate(true)
+                        .SetTarget(oldTarget)
+                        .OnComplete([&oldCalls, shared] { ++oldCalls; })
+                        .OnKill([&oldCalls, shared] { ++oldCalls; });
+    old.Pause();
+    Step(kStep);
+    old.Kill();
+    EXPECT_EQ(oldCalls, 1) << "the kill callback, once";
+    Step(kStep);
+    EXPECT_EQ(shared.use_count(), 1) << "a kept core lets go of what its step function and callbacks held";
+
+    float v = -1.0f;
+    Tweens::Value(0.0f, 10.0f, 0.25f, [&](float x) { v = x; });
+    ln::Destroy(oldTarget);
+    ln::Time::SetTimeScale(0.5f);
+    Step(0.25);  // 0.125 s of game time: half way, on the default OutQuad
+    EXPECT_NEAR(v, 7.5f, 1e-4f) << "no delay, no relative end, no real-time clock, the default ease, not paused";
+    ln::Time::SetTimeScale(1.0f);
+    Step(0.25);
+    EXPECT_FLOAT_EQ(v, 10.0f) << "one loop, and the old target's end does not end it";
+    EXPECT_EQ(oldCalls, 1);
+
+    ln::Transform& t = ln::GameObject::Create("seq")->transform();
+    int beats = 0;
+    Tweens::CreateSequence()
+        .Append(Tweens::MoveX(t, 1.0f, 0.25f))
+        .Append(Tweens::MoveX(t, 2.0f, 0.25f))
+        .AppendCallback([&] { ++beats; })
+        .Append(Tweens::MoveX(t, 3.0f, 0.25f));
+    Step(1.0);
+    ASSERT_EQ(beats, 1);
+    ln::Sequence again = Tweens::CreateSequence();
+    again.Append(Tweens::MoveY(t, 1.0f, 0.25f).SetEase(Ease::Linear));
+    EXPECT_FLOAT_EQ(again.Duration(), 0.25f) << "only its own child";
+    Step(0.5);
+    EXPECT_EQ(beats, 1) << "the old sequence's callback is gone";
+    EXPECT_EQ(t.position(), Vec3(3, 1, 0));
+
+    Tweens::ShakePosition(t, 0.5f, 1.0f, 20);
+    Step(1.0);
+    const Vec3 rest = t.localPosition();
+    Tweens::ShakePosition(t, 0.25f, 1.0f, 4);
+    Step(0.125);
+    EXPECT_GT(Vec3::Distance(t.localPosition(), rest), 0.01f);
+    Step(0.125);
+    EXPECT_EQ(t.localPosition(), rest) << "a short shake of its own offsets ends on time, where it began";
 }
 
 TEST_F(TweenTest, AStartedTweenCannotJoinASequence) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineTypes.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/data/Prefabs.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -204,6 +207,32 @@ TEST_F(UITest, PersistentCallsReachOperationsByName) {
     Frames(1);
     EXPECT_EQ(r->calls, (std::vector<std::string>{"press", "release"}));
     EXPECT_EQ(up->get(*trigger)[0]["method"], "Release");
+}
+
+// A button's call is resolved when its prefab loads: an operation that no component of the
+// target declares fails the load, naming the file, the object and the field.
+TEST_F(UITest, AMisspeltButtonCallFailsTheLoad) {
+    ln::RegisterEngineTypes();
+    ln::Types::Register<Receiver>();
+    auto menu = [](const char* method) {
+        return ln::Json{{"name", "Menu"},
+                        {"children",
+                         {{{"name", "Target"}, {"components", {{{"type", "Receiver"}}}}},
+                          {{"name", "PauseButton"},
+                           {"components", {{{"type", "Button"}, {"fields", {{"onClick", {{{"target", "Target"}, {"method", method}}}}}}}}}}}}};
+    };
+    std::string err;
+    ln::GameObject* ok = ln::Prefabs::InstantiateJson(menu("Press"), "prefabs/ui/Menu.json", nullptr, &err);
+    ASSERT_NE(ok, nullptr) << err;
+    EXPECT_EQ(ok->transform().Find("PauseButton")->gameObject().GetComponent<ln::Button>()->onClick.persistentCalls[0].methodId,
+              ln::InternName("Press"));
+
+    const std::size_t before = engine().activeScene().objectCount();
+    EXPECT_EQ(ln::Prefabs::InstantiateJson(menu("Pres"), "prefabs/ui/Menu.json", nullptr, &err), nullptr);
+    EXPECT_EQ(err,
+              "prefabs/ui/Menu.json: object 'Menu/PauseButton': component Button: field 'onClick': call 0: no component of "
+              "'Target' declares 'Pres'");
+    EXPECT_EQ(engine().activeScene().objectCount(), before);  // nothing of it is left
 }
 
 TEST_F(UITest, TogglesAndSlidersFireValueChanged) {

@@ -95,13 +95,13 @@ TEST_F(BoardsTest, TheRevivalBoardsCoinButtonRevivesOrOpensTheNotEnoughMoneyPane
     Click("Button_NoMoneyOk");
     EXPECT_FALSE(Shown("NoMoneyCanvas"));
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
-    EXPECT_EQ(Controller().Life, 0);
+    EXPECT_EQ(Controller().run.Life, 0);
 
     // One coin more is enough.
-    Controller().coin = 3000;
+    Controller().run.coin = 3000;
     Click("Button_Live3000");
-    EXPECT_EQ(Controller().coin, 0);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.coin, 0);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_FALSE(Shown("GameOverCamvas"));
 }
@@ -114,10 +114,10 @@ TEST_F(BoardsTest, TheRevivalBoardsVideoButtonRevivesOnlyAfterTheWholeVideo) {
     EXPECT_TRUE(Controller().xemadchua);
     Seconds(2.0);
     ASSERT_TRUE(ln::RewardedVideo::local()->isShowing());
-    EXPECT_EQ(Controller().Life, 0);  // not before the end
+    EXPECT_EQ(Controller().run.Life, 0);  // not before the end
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
     Seconds(3.5);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_EQ(Events("Ads_Revival_123").size(), 1u);
 }
@@ -161,7 +161,7 @@ TEST_F(BoardsTest, ARevivalOutOfReachReadsAsSuchAndTheNoticeHidesTheBoardUnderIt
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
 
     // Enough coins: the price reads as the board draws it.
-    Controller().coin = 3000;
+    Controller().run.coin = 3000;
     Frames(1);
     EXPECT_TRUE(tag->InReach());
     EXPECT_NE(price->color, tag->outOfReachColor);
@@ -201,7 +201,7 @@ TEST_F(BoardsTest, TheFinishBoardShowsWhatTheRunEarned) {
     m.AnScroll();
     m.AnScroll();
     Frames(1);
-    const int coins = m.coin - 500, diamonds = m.dM - 20;
+    const int coins = m.run.coin - 500, diamonds = m.run.dM - 20;
     ASSERT_GT(coins, 0);
     // Spending on the way does not hide what the level gave.
     m.TruPhi(10);

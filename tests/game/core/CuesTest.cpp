@@ -30,7 +30,7 @@ TEST_F(CuesTest, JumpShoutsAreLockedForTwoAndAHalfSecondsAndNeverRepeatTheLastTw
     // Many shouts, each after the lock: none is one of the two before it.
     ln::Audio::ClearRecords();
     for (int i = 0; i < 200; ++i) {
-        m.timeToTalk = ln::Time::time() - 1.0f;
+        m.cueThrottles.timeToTalk = ln::Time::time() - 1.0f;
         m.playerJump();
         Frames(1);
     }
@@ -51,7 +51,7 @@ TEST_F(CuesTest, ACheckpointVoiceHoldsTheShoutsForFourSeconds) {
     m.ComeBackCP();
     ASSERT_EQ(Played("AudioSource_Checkpoint").size(), 1u);
     EXPECT_EQ(Played("AudioSource_Checkpoint")[0].rfind("voice_checkpoint_", 0), 0u);
-    EXPECT_NEAR(m.timeToTalk, ln::Time::time() + 4.0f, 1e-4f);
+    EXPECT_NEAR(m.cueThrottles.timeToTalk, ln::Time::time() + 4.0f, 1e-4f);
     for (int i = 0; i < 30; ++i) {
         m.playerJump();
         Seconds(0.1);

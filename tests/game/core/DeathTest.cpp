@@ -17,13 +17,13 @@ TEST_F(DeathTest, DyingWithTheLastLifeOpensTheRevivalBoardOneAndSevenTenthsSecon
     ln::Prefs::SetInt("Chet", 4);
     LoadFrame("Truc3");
     MainEventsLog& m = Controller();
-    m.coin = 250;
-    m.dM = 9;
+    m.run.coin = 250;
+    m.run.dM = 9;
     m.DashCoolDownFill(10);
     m.ShieldUsingFill(10);
     m.PlayerDied("Xien");
 
-    EXPECT_EQ(m.Life, 0);
+    EXPECT_EQ(m.run.Life, 0);
     EXPECT_EQ(Find("Life_bar")->GetComponent<ln::Text>()->text, "x0");
     EXPECT_EQ(Find("LifePanel")->GetComponent<ln::Image>()->color, MainEventsLog::ConvertColor(194, 29, 13));
     EXPECT_TRUE(m.dieing);
@@ -33,9 +33,9 @@ TEST_F(DeathTest, DyingWithTheLastLifeOpensTheRevivalBoardOneAndSevenTenthsSecon
     EXPECT_EQ(ln::Prefs::GetInt("Chet"), 5);
     EXPECT_FALSE(ln::Prefs::store().dirty());
     // The cool-down gauges are emptied; the shield runs on.
-    EXPECT_FALSE(m.isDashFill);
+    EXPECT_FALSE(m.dashGauge.running);
     EXPECT_FLOAT_EQ(Find("DashCoolDown")->GetComponent<ln::Image>()->fillAmount, 0.0f);
-    EXPECT_TRUE(m.isUsingSkillShield);
+    EXPECT_TRUE(m.shieldGauge.running);
     ASSERT_EQ(Played("AudioSource_Death").size(), 1u);
     ASSERT_EQ(Events("PlayerDied_123").size(), 1u);
     EXPECT_EQ(Events("PlayerDied_123")[0].params, (ln::AnalyticsParams{{"PlayerDied_123", "Truc3"}}));
@@ -55,7 +55,7 @@ TEST_F(DeathTest, DyingWithTheLastLifeOpensTheRevivalBoardOneAndSevenTenthsSecon
     // Another death message at 0 lives keeps 0 and leaves the counter as it was.
     Find("Life_bar")->GetComponent<ln::Text>()->text = "unchanged";
     m.PlayerDied("");
-    EXPECT_EQ(m.Life, 0);
+    EXPECT_EQ(m.run.Life, 0);
     EXPECT_EQ(Find("Life_bar")->GetComponent<ln::Text>()->text, "unchanged");
 }
 
@@ -76,7 +76,7 @@ TEST_F(DeathTest, WithoutARevivalOfferTheGameOverBoardOpensAfterASecond) {
 TEST_F(DeathTest, TheDeathSoundTellsHowTheNinjaDied) {
     LoadFrame("Truc3");
     MainEventsLog& m = Controller();
-    m.Life = 20;
+    m.run.Life = 20;
     struct Case {
         const char* cause;
         std::vector<std::string> clips;
@@ -104,7 +104,7 @@ TEST_F(DeathTest, ReturningToTheCheckpointSavesTheWalletAndEndsTheDeath) {
     LoadFrame("Truc3");
     MainEventsLog& m = Controller();
     m.PlayerDied("");
-    m.coin = 42;
+    m.run.coin = 42;
     m.ComeBackCP();
     EXPECT_FALSE(m.dieing);
     EXPECT_EQ(ln::Prefs::GetInt("Coin"), 42);
@@ -124,16 +124,16 @@ TEST_F(DeathTest, ACoinRevivalTakesExactlyThreeThousandCoins) {
         ASSERT_TRUE(Shown("HoiSinhCanvas"));
         m.live3000();
         if (coins == 3000) {
-            EXPECT_EQ(m.coin, 0);
+            EXPECT_EQ(m.run.coin, 0);
             EXPECT_EQ(ln::Prefs::GetInt("Coin"), 0);
             EXPECT_EQ(Find("CoinText")->GetComponent<ln::Text>()->text, "0");  // at once, no count-down
-            EXPECT_EQ(m.Life, 2);
+            EXPECT_EQ(m.run.Life, 2);
             EXPECT_EQ(Find("Life_bar")->GetComponent<ln::Text>()->text, "x2");
             EXPECT_FALSE(Shown("HoiSinhCanvas"));
             EXPECT_FALSE(Shown("NoMoneyCanvas"));
         } else {
-            EXPECT_EQ(m.coin, 2999);
-            EXPECT_EQ(m.Life, 0);
+            EXPECT_EQ(m.run.coin, 2999);
+            EXPECT_EQ(m.run.Life, 0);
             EXPECT_TRUE(Shown("NoMoneyCanvas"));
             EXPECT_TRUE(Shown("HoiSinhCanvas"));
             m.BackToRebornBoard();
@@ -154,7 +154,7 @@ TEST_F(DeathTest, AWatchedRevivalVideoRevivesAndDecliningEndsTheRun) {
     EXPECT_TRUE(m.xemadchua);
     EXPECT_TRUE(Shown("HoiSinhCanvas"));
     m.XemXongVideoHoiSinh();
-    EXPECT_EQ(m.Life, 2);
+    EXPECT_EQ(m.run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     ASSERT_EQ(Events("Ads_Revival_123").size(), 1u);
     EXPECT_EQ(Events("Ads_Revival_123")[0].params, (ln::AnalyticsParams{{"Ads_Revival_123", "Truc3"}}));

@@ -16,8 +16,8 @@ TEST_F(FinishTest, FinishingSavesAtOnceAndShowsTheBoardFourSecondsLater) {
     MainEventsLog& m = Controller();
     m.AnScroll();
     m.AnScroll();
-    m.coin += 120;
-    m.dM += 7;
+    m.run.coin += 120;
+    m.run.dM += 7;
     m.Finish(0);
     EXPECT_EQ(ln::Prefs::GetInt("Truc4"), 1);
     EXPECT_EQ(ln::Prefs::GetInt("Truc3Scroll"), 2);

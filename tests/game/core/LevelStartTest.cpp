@@ -40,7 +40,7 @@ TEST_F(LevelStartTest, AFreshProfileGetsItsKeysAndTheDefaultSkillValues) {
     EXPECT_EQ(Find("MusicText")->GetComponent<ln::Text>()->text, "On");
 
     // Skill values of a fresh profile.
-    EXPECT_EQ(m.Life, 3);
+    EXPECT_EQ(m.run.Life, 3);
     EXPECT_EQ(m.crit, 6);
     EXPECT_FLOAT_EQ(m.timeBV, 8.0f);
     EXPECT_FLOAT_EQ(m.transTime, 4.0f);
@@ -84,7 +84,7 @@ TEST_F(LevelStartTest, LivesDependOnTheKindOfLevel) {
     for (const Case c : {Case{"Truc3", false, 8}, Case{"Truc1", false, 10}, Case{"Truc2", false, 10}, Case{"BossWolf", true, 3}}) {
         ln::Prefs::SetInt("Life", 8);
         LoadFrame(c.level, {{"lvBoss", c.boss}});
-        EXPECT_EQ(Controller().Life, c.lives) << c.level;
+        EXPECT_EQ(Controller().run.Life, c.lives) << c.level;
         EXPECT_EQ(Find("Life_bar")->GetComponent<ln::Text>()->text, "x" + std::to_string(c.lives)) << c.level;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(LevelStartTest, TheLifeCounterIsTintedByLivesLeft) {
     const ln::Color green{43 / 256.f, 104 / 256.f, 45 / 256.f, 1}, amber{171 / 256.f, 116 / 256.f, 37 / 256.f, 1},
         red{194 / 256.f, 29 / 256.f, 13 / 256.f, 1};
     for (const Case c : {Case{5, green}, Case{3, green}, Case{2, amber}, Case{1, red}, Case{0, red}}) {
-        m.Life = c.life;
+        m.run.Life = c.life;
         m.SetLifeTxt();
         EXPECT_EQ(frame->color, c.color) << c.life;
         EXPECT_EQ(Find("Life_bar")->GetComponent<ln::Text>()->text, "x" + std::to_string(c.life));
@@ -139,9 +139,9 @@ TEST_F(LevelStartTest, TheLifeCounterIsTintedByLivesLeft) {
     Seconds(0.5);
     EXPECT_FLOAT_EQ(Find("Life_bar")->transform().localScale().x, 1.0f);
     // A health pick-up has no upper limit.
-    m.Life = 3;
+    m.run.Life = 3;
     for (int i = 0; i < 4; ++i) m.AnMau();
-    EXPECT_EQ(m.Life, 7);
+    EXPECT_EQ(m.run.Life, 7);
 }
 
 TEST_F(LevelStartTest, PickUpsCountUpOnTheHud) {
@@ -151,25 +151,25 @@ TEST_F(LevelStartTest, PickUpsCountUpOnTheHud) {
     ln::Transform& at = Find("Ninja")->transform();
     // Two bags in quick succession: the first count is cut short, the text reaches the sum.
     m.AnTien(0, &at);
-    const int afterSmall = m.coin;
+    const int afterSmall = m.run.coin;
     EXPECT_GE(afterSmall - 100, 5);
     EXPECT_LT(afterSmall - 100, 30);
     Frames(2);
     m.AnTien(1, &at);
-    EXPECT_GE(m.coin - afterSmall, 30);
-    EXPECT_LT(m.coin - afterSmall, 50);
+    EXPECT_GE(m.run.coin - afterSmall, 30);
+    EXPECT_LT(m.run.coin - afterSmall, 50);
     Seconds(2.0);
-    EXPECT_EQ(Find("CoinText")->GetComponent<game::TweenChangeValue>()->value(), m.coin);
-    EXPECT_EQ(Find("CoinText")->GetComponent<ln::Text>()->text, std::to_string(m.coin));
+    EXPECT_EQ(Find("CoinText")->GetComponent<game::TweenChangeValue>()->value(), m.run.coin);
+    EXPECT_EQ(Find("CoinText")->GetComponent<ln::Text>()->text, std::to_string(m.run.coin));
     // The store is written only at the points that save the wallet.
     EXPECT_EQ(ln::Prefs::GetInt("Coin"), 100);
 
     m.AnDM(&at);
-    EXPECT_GE(m.dM, 2);
-    EXPECT_LE(m.dM, 4);
+    EXPECT_GE(m.run.dM, 2);
+    EXPECT_LE(m.run.dM, 4);
     m.AnScroll();
     m.AnScroll();
-    EXPECT_EQ(m.newScroll, 2);
+    EXPECT_EQ(m.run.newScroll, 2);
     EXPECT_EQ(Find("ScrollText")->GetComponent<ln::Text>()->text, "x 2");
 }
 

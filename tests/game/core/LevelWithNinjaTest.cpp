@@ -73,8 +73,8 @@ TEST_F(LevelWithNinjaTest, TheHudControlsCallTheNinja) {
     EXPECT_TRUE(Ninja().Btn_Jump_bool);
     // The dash button starts the dash gauge through the ninja.
     press("Button_Dash");
-    EXPECT_TRUE(Controller().isDashFill);
-    EXPECT_FLOAT_EQ(Controller().dtime, 16.0f);
+    EXPECT_TRUE(Controller().dashGauge.running);
+    EXPECT_FLOAT_EQ(Controller().dashGauge.period, 16.0f);
 }
 
 TEST_F(LevelWithNinjaTest, TheTouchControlsFadeWhilePlayingWithKeysAndComeBackOnAClick) {
@@ -166,13 +166,13 @@ TEST_F(LevelWithNinjaTest, RunningThroughTheFinishGateWithTwoScrollsSavesTheRunA
     if (!player->GetComponentInChildren<game::Bonus>(true)) player->AddComponent<game::Bonus>();
     UntilTheFadeEnds();
     ASSERT_LT(Ninja().transform().position().x, 13.0f);  // the run-in of the fade stops short of the scrolls
-    Controller().coin += 40;  // picked up on the way
+    Controller().run.coin += 40;  // picked up on the way
     Find("Button_Right")->GetComponent<ln::EventTrigger>()->pointerDown.Invoke();
     // Run until the gate finishes the level.
     int frames = 0;
     for (; frames < 600 && ln::Prefs::GetInt("Truc4") != 1; ++frames) Frames(1);
     ASSERT_EQ(ln::Prefs::GetInt("Truc4"), 1) << "the ninja never reached the gate";
-    EXPECT_EQ(Controller().newScroll, 2);
+    EXPECT_EQ(Controller().run.newScroll, 2);
     EXPECT_EQ(Controller().kieucong, 0);
     EXPECT_EQ(ln::Prefs::GetInt("Truc3Scroll"), 2);
     EXPECT_EQ(ln::Prefs::GetInt("Coin"), 540);
@@ -195,7 +195,7 @@ TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinReviv
     LoadLevel("Truc3");
     UntilTheFadeEnds();
     Ninja().NinjaDies();
-    EXPECT_EQ(Controller().Life, 0);
+    EXPECT_EQ(Controller().run.Life, 0);
     EXPECT_EQ(ln::Prefs::GetInt("Chet"), 1);
     Seconds(1.6);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
@@ -205,7 +205,7 @@ TEST_F(LevelWithNinjaTest, DyingWithTheLastLifeShowsTheRevivalBoardAndACoinReviv
 
     Controller().live3000();
     EXPECT_EQ(ln::Prefs::GetInt("Coin"), 200);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Ninja().isDieing);
     EXPECT_FALSE(Controller().dieing);  // the rebirth came back through ComeBackCP
     EXPECT_NEAR(Ninja().transform().position().x, Ninja().ActiveCheckpoint.x, 1e-3f);
@@ -228,7 +228,7 @@ TEST_F(LevelWithNinjaTest, ARevivalVideoWatchedToItsEndBringsTheNinjaBackShielde
     Seconds(3.5);
     EXPECT_FALSE(Ninja().isDieing);
     EXPECT_FALSE(Controller().dieing);
-    EXPECT_EQ(Controller().Life, 2);
+    EXPECT_EQ(Controller().run.Life, 2);
     EXPECT_FALSE(Shown("HoiSinhCanvas"));
     EXPECT_NEAR(Ninja().transform().position().x, checkpoint.x, 0.05f);
     EXPECT_GT(Ninja().tgbv, ln::Time::time() + 4.0f);  // the rebirth's 5 s shield
@@ -250,8 +250,8 @@ TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPay
     };
     // Refused: nothing charged, the indicator up and the video offer open with the game standing.
     press("Button_Shield");
-    EXPECT_EQ(m.dM, 34);
-    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_EQ(m.run.dM, 34);
+    EXPECT_FALSE(m.shieldGauge.running);
     EXPECT_TRUE(Shown("SkillShieldRequire"));
     EXPECT_TRUE(Shown("SkillWatchAdsPopup"));
     EXPECT_EQ(ln::Time::timeScale(), 0.0f);
@@ -259,16 +259,16 @@ TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPay
     // The video, watched to its end in real time, grants 25 and closes the offer.
     click("Button_WatchAdDiamond");
     Seconds(6.0);
-    EXPECT_EQ(m.dM, 59);
+    EXPECT_EQ(m.run.dM, 59);
     EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
     EXPECT_EQ(ln::Time::timeScale(), 1.0f);
     for (const char* gate : {"SkillShieldRequire", "SkillKillAllRequire", "SkillCheckRequire"}) EXPECT_FALSE(Shown(gate)) << gate;
 
     // Now the shield is bought: 35 taken, the ninja shielded for the shield's 8 s and its gauge running.
     press("Button_Shield");
-    EXPECT_EQ(m.dM, 24);
-    EXPECT_TRUE(m.isUsingSkillShield);
-    EXPECT_FLOAT_EQ(m.shieldTime, 8.0f);
+    EXPECT_EQ(m.run.dM, 24);
+    EXPECT_TRUE(m.shieldGauge.running);
+    EXPECT_FLOAT_EQ(m.shieldGauge.period, 8.0f);
     EXPECT_FALSE(Shown("SkillWatchAdsPopup"));
     EXPECT_FALSE(Shown("SkillShieldRequire"));  // not refreshed while it runs
     EXPECT_TRUE(Shown("SkillKillAllRequire"));  // 24 diamonds pay for neither the kill-all
@@ -276,7 +276,7 @@ TEST_F(LevelWithNinjaTest, TheShieldButtonWithTooFewDiamondsOffersTheVideoAndPay
     Seconds(4.0);
     EXPECT_NEAR(Find("ShieldUsingTime")->GetComponent<ln::Image>()->fillAmount, 0.5f, 0.02f);
     Seconds(4.1);
-    EXPECT_FALSE(m.isUsingSkillShield);
+    EXPECT_FALSE(m.shieldGauge.running);
     EXPECT_TRUE(Shown("SkillShieldRequire"));  // refreshed when it ended: 24 is too few again
 }
 

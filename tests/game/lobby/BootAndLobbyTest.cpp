@@ -98,8 +98,8 @@ TEST_F(BootAndLobbyTest, TheLobbyShowsTheWalletALevelRunLeftAndTheEquippedHero) 
     // A level run that ends at its finish: the wallet it collected is saved...
     LoadFrame("Truc4", {{"nextLevel", "Truc5"}});
     game::MainEventsLog& run = Controller();
-    run.coin = 1234;
-    run.dM = 56;
+    run.run.coin = 1234;
+    run.run.dM = 56;
     run.Finish(0);
     Seconds(4.1);
     ASSERT_TRUE(GameTest::Shown("FinishCavas"));
@@ -156,7 +156,7 @@ TEST_F(BootAndLobbyTest, TheFreeDiamondVideoWatchedToTheEndAddsTwentyFiveDiamond
     EXPECT_EQ(Events(name)[0].params, (ln::AnalyticsParams{{name, "true"}}));
 }
 
-TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesAndTheChallengeFallBack) {
+TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesAndTheChallenge) {
     Load("Lobby");
     Click("Button_Shop");
     EXPECT_TRUE(GameTest::Shown("ShopPanel"));
@@ -165,15 +165,11 @@ TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesAndTheChallengeFallBa
     Click("Button_Heroes");
     EXPECT_TRUE(GameTest::Shown("HeroPanel"));
 
-    // The challenge mode is not in this build yet: its door opens the fall-back level, logged.
-    {
-        ln::Log::Capture log;
-        Click("Button_Challenge");
-        EXPECT_TRUE(GameTest::Shown("Loading"));
-        Frames(1);
-        EXPECT_EQ(Active(), game::kFallbackScene);
-        EXPECT_TRUE(log.Contains("no scene 'Challenge' in this build; opening Truc3 instead"));
-    }
+    // The challenge door opens the challenge arena.
+    Click("Button_Challenge");
+    EXPECT_TRUE(GameTest::Shown("Loading"));
+    Frames(1);
+    EXPECT_EQ(Active(), "Challenge");
     Load("Lobby");
     Click("Button_Play");
     EXPECT_TRUE(GameTest::Shown("Loading"));

@@ -159,9 +159,9 @@ TEST_F(NinjaActionsTest, EachHerosDashLeavesItsAfterimagesAlongThePathAndItsRunS
         NinjaMovementScript* n = SpawnWithLevelRun({c.right ? 0.0f : 30.0f, 0.61f, 0});
         ln::GameObject* steps = ln::GameObject::Create("FootSteps");
         steps->AddComponent<ln::AudioSource>();
-        log_->AudioSource_FootStep = steps->GetComponent<ln::AudioSource>();
-        log_->AudioClip_FootStep = {ln::AudioClip::Find("footstep_1")};
-        ASSERT_NE(log_->AudioClip_FootStep[0], nullptr);
+        log_->cueSources.AudioSource_FootStep = steps->GetComponent<ln::AudioSource>();
+        log_->cueClips.AudioClip_FootStep = {ln::AudioClip::Find("footstep_1")};
+        ASSERT_NE(log_->cueClips.AudioClip_FootStep[0], nullptr);
 
         ln::Audio::ClearRecords();
         if (c.right) n->Button_Right_press();
@@ -230,7 +230,7 @@ TEST_F(NinjaActionsTest, AThrowSendsTheNextShurikenAheadAndWaitsItsCoolDown) {
         const float ahead = shot->position().x - Pos(n).x;
         EXPECT_NEAR(c.faceRight ? ahead : -ahead, 0.4f, 0.05f);
         EXPECT_EQ(Plays("AudioSource_Fi"), 1);
-        EXPECT_NEAR(log_->ftime, n->FiCoolDown, 1e-6f);  // the throw gauge
+        EXPECT_NEAR(log_->fiGauge.period, n->FiCoolDown, 1e-6f);  // the throw gauge
         Ticks(16);  // 0.32 s: the air-throw pose is over, the cool-down (0.5 s) is not
         EXPECT_FALSE(n->AnimatorController->GetBool("Fing"));
         n->Button_Fi_press();
@@ -342,13 +342,13 @@ TEST_F(NinjaActionsTest, TheDisguiseSpriteComesFromTheShopChoice) {
 TEST_F(NinjaActionsTest, TheShieldCostsDiamondsLastsItsTimeAndOffersAVideoWhenUnaffordable) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
-    log_->dM = 40;
+    log_->run.dM = 40;
     const float now = ln::Time::time();
     n->Button_Skill_Shield_Press();
     EXPECT_FALSE(n->canAnBV);
-    EXPECT_EQ(log_->dM, 5);
+    EXPECT_EQ(log_->run.dM, 5);
     EXPECT_NEAR(n->tgbv, now + 8.0f, 1e-3f);  // a fresh profile's shield lasts 8 s
-    EXPECT_TRUE(log_->isUsingSkillShield);
+    EXPECT_TRUE(log_->shieldGauge.running);
     EXPECT_FALSE(log_->SkillWatchAdsPopup->activeSelf());
     Ticks(1);
     EXPECT_TRUE(n->BVed);
@@ -356,7 +356,7 @@ TEST_F(NinjaActionsTest, TheShieldCostsDiamondsLastsItsTimeAndOffersAVideoWhenUn
     n->AnBV();
     EXPECT_NEAR(n->tgbv, now + 8.0f, 1e-3f);
     n->Button_Skill_Shield_Press();
-    EXPECT_EQ(log_->dM, 5);
+    EXPECT_EQ(log_->run.dM, 5);
     EXPECT_FALSE(log_->SkillWatchAdsPopup->activeSelf());
     Ticks(405);
     EXPECT_FALSE(n->BVed);
@@ -372,7 +372,7 @@ TEST_F(NinjaActionsTest, TheShieldCostsDiamondsLastsItsTimeAndOffersAVideoWhenUn
     n->AnBV();
     EXPECT_FALSE(n->canAnBV);
     EXPECT_NEAR(n->tgbv, later + 8.0f, 1e-3f);
-    EXPECT_EQ(log_->dM, 5);
+    EXPECT_EQ(log_->run.dM, 5);
 }
 
 // ---- kill-all ----
@@ -399,7 +399,7 @@ TEST_F(NinjaActionsTest, EachHeroesStormLaunchesItsCountAtItsInterval) {
         n->PlayerUseSkillKillAll();
         EXPECT_FALSE(n->canSkillFi);
         EXPECT_TRUE(n->skillKillAllVfx->gameObject().activeSelf());
-        EXPECT_NEAR(log_->killAllTime, c.gauge, 1e-6f);
+        EXPECT_NEAR(log_->killAllGauge.period, c.gauge, 1e-6f);
         // Small frames, so the waits land close to their times.
         for (int i = 0; i < 2400 && !n->canSkillFi; ++i) Frames(1, 0.0025);
         EXPECT_TRUE(n->canSkillFi);
@@ -420,18 +420,18 @@ TEST_F(NinjaActionsTest, KillAllChargesFiftyAndAHeroOutsideTheFourThrowsTheFirst
     ln::Prefs::SetInt("SkinHeroUsed", 0);
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ln::Prefs::SetInt("SkinHeroUsed", 7);
-    log_->dM = 60;
+    log_->run.dM = 60;
     ln::Log::Capture logged;
     n->Button_Skill_KillAll_press();
-    EXPECT_EQ(log_->dM, 10);
-    EXPECT_NEAR(log_->killAllTime, 5.5f, 1e-6f);
+    EXPECT_EQ(log_->run.dM, 10);
+    EXPECT_NEAR(log_->killAllGauge.period, 5.5f, 1e-6f);
     EXPECT_FALSE(n->canSkillFi);
     EXPECT_TRUE(logged.Contains("kill-all: no hero 7, using the first"));
     for (int i = 0; i < 2400 && !n->canSkillFi; ++i) Frames(1, 0.0025);
     EXPECT_EQ(Launches().size(), 70u);
     // 10 diamonds do not buy it: the offer.
     n->Button_Skill_KillAll_press();
-    EXPECT_EQ(log_->dM, 10);
+    EXPECT_EQ(log_->run.dM, 10);
     EXPECT_TRUE(log_->SkillWatchAdsPopup->activeSelf());
     ln::Time::SetTimeScale(1.0f);
 }
@@ -441,7 +441,7 @@ TEST_F(NinjaActionsTest, KillAllChargesFiftyAndAHeroOutsideTheFourThrowsTheFirst
 TEST_F(NinjaActionsTest, HoldingTheCheckpointButtonOneSecondSetsACheckpointForItsPrice) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
-    log_->dM = 30;
+    log_->run.dM = 30;
     log_->CanUseCheckPoint();
     const Vec3 start = n->ActiveCheckpoint;
     // Walk on, then hold half a second and let go: nothing.
@@ -459,7 +459,7 @@ TEST_F(NinjaActionsTest, HoldingTheCheckpointButtonOneSecondSetsACheckpointForIt
     EXPECT_FALSE(log_->fiGing);
     Ticks(50);
     EXPECT_EQ(n->ActiveCheckpoint, start);
-    EXPECT_EQ(log_->dM, 30);
+    EXPECT_EQ(log_->run.dM, 30);
     // Held for the second: the checkpoint is where he stands, and it costs 25.
     ln::Audio::ClearRecords();
     n->Button_Check_press();
@@ -468,7 +468,7 @@ TEST_F(NinjaActionsTest, HoldingTheCheckpointButtonOneSecondSetsACheckpointForIt
     EXPECT_FALSE(n->AnimatorController->GetBool("Checking"));
     EXPECT_NEAR(n->ActiveCheckpoint.x, Pos(n).x, 1e-3f);
     EXPECT_GT(n->ActiveCheckpoint.x, start.x + 5.0f);
-    EXPECT_EQ(log_->dM, 5);
+    EXPECT_EQ(log_->run.dM, 5);
     EXPECT_EQ(Plays("checkAudio"), 1);
     EXPECT_NE(ln::GameObject::FindByName("checkParticleInstance(Clone)"), nullptr);
     // 5 diamonds: the press starts nothing and offers a video.
@@ -481,11 +481,11 @@ TEST_F(NinjaActionsTest, HoldingTheCheckpointButtonOneSecondSetsACheckpointForIt
 TEST_F(NinjaActionsTest, ALevelCheckpointIsFree) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
-    log_->dM = 30;
+    log_->run.dM = 30;
     ln::Audio::ClearRecords();
     n->EnterCheckPoint({12, 3, 0});
     EXPECT_EQ(n->ActiveCheckpoint, (Vec3{12, 3, 0}));
-    EXPECT_EQ(log_->dM, 30);
+    EXPECT_EQ(log_->run.dM, 30);
     EXPECT_EQ(Plays("checkAudio"), 1);
     EXPECT_EQ(n->CheckParticle->transform().position(), (Vec3{12, 3, 0}));
 }

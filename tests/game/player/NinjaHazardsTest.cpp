@@ -195,7 +195,7 @@ TEST_F(NinjaHazardsTest, FromDeathToRebirthAtTheCheckpoint) {
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ASSERT_TRUE(ControlsShown());
-    ASSERT_EQ(log_->Life, 3);
+    ASSERT_EQ(log_->run.Life, 3);
     n->EnterCheckPoint({2, 0.62f, 0});
     Box("Fire", {8, 0.6f}, {1, 1.2f}, "TrapLua", true);
     n->Button_Right_press();
@@ -210,7 +210,7 @@ TEST_F(NinjaHazardsTest, FromDeathToRebirthAtTheCheckpoint) {
     ASSERT_TRUE(corpse->gameObject().activeSelf());
     EXPECT_NEAR(corpse->transform().position().x, deathPoint.x, 0.05f);
     EXPECT_TRUE(corpse->Lua->isPlaying());
-    EXPECT_EQ(log_->Life, 2);
+    EXPECT_EQ(log_->run.Life, 2);
     EXPECT_FALSE(ControlsShown());
     EXPECT_FALSE(n->Btn_Left_bool || n->Btn_Right_bool);
     EXPECT_FALSE(n->trainLine->activeSelf());
@@ -291,9 +291,9 @@ TEST_F(NinjaHazardsTest, WithNoLivesLeftTheLevelRunTakesOver) {
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ASSERT_EQ(n->cameraScript.get(), follow);
     const float speed = follow->FollowSpeed;
-    log_->Life = 1;
+    log_->run.Life = 1;
     n->NinjaBiChay();
-    EXPECT_EQ(log_->Life, 0);
+    EXPECT_EQ(log_->run.Life, 0);
     Ticks(49);
     EXPECT_EQ(follow->FollowSpeed, speed);
     Ticks(2);
@@ -307,7 +307,7 @@ TEST_F(NinjaHazardsTest, WithNoLivesLeftTheLevelRunTakesOver) {
     log_->hoisinh();
     EXPECT_FALSE(n->isDieing);
     EXPECT_EQ(follow->FollowSpeed, speed);
-    EXPECT_EQ(log_->Life, 2);
+    EXPECT_EQ(log_->run.Life, 2);
 }
 
 TEST_F(NinjaHazardsTest, TheCorpseShowsEachCauseAndStaysPutAfterTheFirstRebirth) {
@@ -483,23 +483,23 @@ TEST_F(NinjaHazardsTest, RunningIntoALevelGateFinishesTheLevelAfterItsDelay) {
 TEST_F(NinjaHazardsTest, PickupsCountOnTheLevelRun) {
     struct Case {
         const char* op;
-        int game::MainEventsLog::*counter;
+        int game::RunCounters::*counter;
         int min, max;  // the counter's rise, both ends included
     };
-    const Case cases[] = {{"AnTien", &game::MainEventsLog::coin, 5, 29},
-                          {"AnTienTo", &game::MainEventsLog::coin, 30, 49},
-                          {"AnMau", &game::MainEventsLog::Life, 1, 1},
-                          {"AnDM", &game::MainEventsLog::dM, 2, 4},
-                          {"AnScroll", &game::MainEventsLog::newScroll, 1, 1}};
+    const Case cases[] = {{"AnTien", &game::RunCounters::coin, 5, 29},
+                          {"AnTienTo", &game::RunCounters::coin, 30, 49},
+                          {"AnMau", &game::RunCounters::Life, 1, 1},
+                          {"AnDM", &game::RunCounters::dM, 2, 4},
+                          {"AnScroll", &game::RunCounters::newScroll, 1, 1}};
     Floor();
     NinjaMovementScript* n = SpawnWithLevelRun({0, 0.61f, 0});
     ASSERT_NE(n, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
         for (int i = 0; i < 20; ++i) {
-            const int before = log_->*c.counter;
+            const int before = log_->run.*c.counter;
             EXPECT_EQ(ln::SendMessage(ninjaObject_, c.op, Vec3{4, 1, 0}), 1);
-            const int rise = log_->*c.counter - before;
+            const int rise = log_->run.*c.counter - before;
             EXPECT_GE(rise, c.min);
             EXPECT_LE(rise, c.max);
         }
@@ -511,14 +511,14 @@ TEST_F(NinjaHazardsTest, PickupsCountOnTheLevelRun) {
 TEST_F(NinjaHazardsTest, HisOwnSensorTakesTheLevelsPickupsOnce) {
     struct Case {
         const char* prefab;
-        int game::MainEventsLog::*counter;
+        int game::RunCounters::*counter;
         int min, max;
     };
-    const Case cases[] = {{"CoinBagSmall", &game::MainEventsLog::coin, 5, 29},
-                          {"CoinBagBig", &game::MainEventsLog::coin, 30, 49},
-                          {"Diamond", &game::MainEventsLog::dM, 2, 4},
-                          {"Scroll", &game::MainEventsLog::newScroll, 1, 1},
-                          {"Health", &game::MainEventsLog::Life, 1, 1}};
+    const Case cases[] = {{"CoinBagSmall", &game::RunCounters::coin, 5, 29},
+                          {"CoinBagBig", &game::RunCounters::coin, 30, 49},
+                          {"Diamond", &game::RunCounters::dM, 2, 4},
+                          {"Scroll", &game::RunCounters::newScroll, 1, 1},
+                          {"Health", &game::RunCounters::Life, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
         Fresh();
@@ -529,12 +529,12 @@ TEST_F(NinjaHazardsTest, HisOwnSensorTakesTheLevelsPickupsOnce) {
         ln::GameObject* pickup = ln::Prefabs::Instantiate(c.prefab, {3, 0.65f, 0}, 0.0f, nullptr, &err);
         ASSERT_NE(pickup, nullptr) << err;
         const ln::Ref<ln::GameObject> ref(pickup);
-        const int before = log_->*c.counter;
+        const int before = log_->run.*c.counter;
         n->Button_Right_press();
         Ticks(40);
         EXPECT_GT(Pos(n).x, 4.0f);
         EXPECT_FALSE(ref);
-        const int rise = log_->*c.counter - before;
+        const int rise = log_->run.*c.counter - before;
         EXPECT_GE(rise, c.min);
         EXPECT_LE(rise, c.max);
     }

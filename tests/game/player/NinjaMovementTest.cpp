@@ -394,8 +394,8 @@ TEST_F(NinjaMovementTest, FiveTicksWithoutContactCallbacksClearAStaleRecord) {
     Ticks(50);
     EXPECT_TRUE(n->IsGrounded);
     ASSERT_EQ(n->GroundedToObjectsList.size(), 1u);
-    // An enemy killed clears the lists but not the flags: walking off the ledge then finds no
-    // entry to remove, and the record says grounded while nothing touches him.
+    // An enemy killed clears the lists but not the flags; the contact that ends next (walking off
+    // the ledge) closes the record at once.
     n->NinjaKilledEnemy({0, 0, 0});
     EXPECT_TRUE(n->GroundedToObjectsList.empty());
     EXPECT_TRUE(n->IsGrounded);
@@ -408,10 +408,30 @@ TEST_F(NinjaMovementTest, FiveTicksWithoutContactCallbacksClearAStaleRecord) {
     }
     ASSERT_GE(leftAt, 0);
     ASSERT_GE(clearedAt, 0);
-    EXPECT_GE(clearedAt - leftAt, 4);
-    EXPECT_LE(clearedAt - leftAt, 7);
+    EXPECT_LE(clearedAt - leftAt, 1);
     EXPECT_TRUE(n->DJ_available);
     EXPECT_EQ(n->transform().parent(), nullptr);
+
+    // A record that no callback confirms (grounded in mid-air, touching nothing): the guard
+    // clears it after five ticks.
+    n->Button_Right_release();
+    n->transform().SetPosition({-20, 20, 0});
+    Body(n)->SetVelocity({0, 0});
+    Ticks(2);
+    n->IsGrounded = true;
+    n->WallTouch = true;
+    n->GroundedToObjectsList.emplace_back(ln::GameObject::FindByName("Floor"));
+    n->OnCollisionBugThreshold = 0;  // as if a callback had just confirmed it
+    n->OnCollisionStayCounter = 0;
+    int ticks = 0;
+    while (n->IsGrounded && ticks < 20) {
+        Ticks(1);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_FALSE(n->WallTouch);
+    EXPECT_TRUE(n->GroundedToObjectsList.empty());
+    EXPECT_TRUE(n->DJ_available);
 }
 
 TEST_F(NinjaMovementTest, ALandingAttachesTheNinjaUnderThePlatformRoot) {

@@ -111,11 +111,11 @@ TEST_F(LevelObjects, EveryPickupTagCreditsTheNinjaAndGoesInTheSameContact) {
     };
     int coin = 0, dm = 0, scrolls = 0, life = 0;
     const std::vector<Case> cases{
-        {"CoinBagSmall", [&] { const int d = run->coin - coin; return d >= GlobalVariable::MinAmoutGoldDropSmallBag && d < GlobalVariable::MaxAmoutGoldDropSmallBag; }},
-        {"CoinBagBig", [&] { const int d = run->coin - coin; return d >= GlobalVariable::MinAmoutGoldDropBigBag && d < GlobalVariable::MaxAmoutGoldDropBigBag; }},
-        {"Diamond", [&] { const int d = run->dM - dm; return d >= GlobalVariable::MinAmoutDiamondDrop && d < GlobalVariable::MaxAmoutDiamondDrop; }},
-        {"Scroll", [&] { return run->newScroll == scrolls + 1; }},
-        {"Health", [&] { return run->Life == life + 1; }},
+        {"CoinBagSmall", [&] { const int d = run->run.coin - coin; return d >= GlobalVariable::MinAmoutGoldDropSmallBag && d < GlobalVariable::MaxAmoutGoldDropSmallBag; }},
+        {"CoinBagBig", [&] { const int d = run->run.coin - coin; return d >= GlobalVariable::MinAmoutGoldDropBigBag && d < GlobalVariable::MaxAmoutGoldDropBigBag; }},
+        {"Diamond", [&] { const int d = run->run.dM - dm; return d >= GlobalVariable::MinAmoutDiamondDrop && d < GlobalVariable::MaxAmoutDiamondDrop; }},
+        {"Scroll", [&] { return run->run.newScroll == scrolls + 1; }},
+        {"Health", [&] { return run->run.Life == life + 1; }},
         {"ShieldPickup", [&] { return !ninja->canAnBV && ninja->tgbv > ln::Time::time(); }},
     };
     float x = 0;
@@ -125,7 +125,7 @@ TEST_F(LevelObjects, EveryPickupTagCreditsTheNinjaAndGoesInTheSameContact) {
         ln::Ref<ln::GameObject> ref(p);
         Frames(2);
         ASSERT_TRUE(ref) << c.prefab << " is not taken from afar";
-        coin = run->coin, dm = run->dM, scrolls = run->newScroll, life = run->Life;
+        coin = run->run.coin, dm = run->run.dM, scrolls = run->run.newScroll, life = run->run.Life;
         ninja->transform().SetPosition({x, 0, 0});
         // The frame whose step brings the sensor onto it: credited, and gone when the frame ends.
         engine().Frame(0.021);
@@ -150,7 +150,7 @@ TEST_F(LevelObjects, AnObjectWithAnotherTagIsLeftAlone) {
         ln::Destroy(thing);
         MoveNinja(ninja, 0);
     }
-    EXPECT_EQ(run->coin, 0);
+    EXPECT_EQ(run->run.coin, 0);
 }
 
 // The stand-in sensor of a level whose ninja prefab carries none: it hangs under the ninja and
@@ -165,7 +165,7 @@ TEST_F(LevelObjects, StandInSensorRidesWithTheNinjaOrGoesWhenHeHasOne) {
     ln::Ref<ln::GameObject> bag(Prefab("CoinBagSmall", {6, 0.7f, 0}));
     MoveNinja(ninja, 6);
     EXPECT_FALSE(bag);
-    EXPECT_GT(run->coin, 0);
+    EXPECT_GT(run->run.coin, 0);
 
     ln::Destroy(&ninja->gameObject());
     Frames(1);
@@ -185,10 +185,10 @@ TEST_F(LevelObjects, APickupWithTwoCollidersIsCreditedOnce) {
     ln::GameObject* gourd = Prefab("CucMau", {5, 0.3f, 0});
     Frames(30);
     ln::Ref<ln::GameObject> ref(gourd);
-    const int life = run->Life;
+    const int life = run->run.Life;
     MoveNinja(ninja, 5);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(run->Life, life + 1);
+    EXPECT_EQ(run->run.Life, life + 1);
 }
 
 TEST_F(LevelObjects, GourdStartsItsAnimationWhenItLands) {

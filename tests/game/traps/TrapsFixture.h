@@ -25,9 +25,9 @@ protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
         game::MainEventsLog* run = LevelRun();
-        run->AudioSource_SetGiat = run->gameObject().AddComponent<ln::AudioSource>();
-        run->AudioSource_SetGiat->playOnAwake = false;
-        run->AudioClip_Set = {Clip("trap_zap_1")};
+        run->cueSources.AudioSource_SetGiat = run->gameObject().AddComponent<ln::AudioSource>();
+        run->cueSources.AudioSource_SetGiat->playOnAwake = false;
+        run->cueClips.AudioClip_Set = {Clip("trap_zap_1")};
         game::EffectController* fx = Effects();
         ln::AudioSource* source = fx->GetComponent<ln::AudioSource>();
         fx->AudioSTrapGau = source;

@@ -53,6 +53,7 @@ protected:
         // The pools' tests also cover the challenge mode's tagged pool and the lifetime helpers.
         game::RegisterChallengeTypes();
         game::RegisterEffectsTypes();
+        game::NameGameLayers();  // the shipped prefabs write their masks with the game's layer names
         ln::Types::Register<HitRecorder>();
         ln::Assets::SetRoot(LN_SOURCE_ASSETS);
         ln::Prefs::Use(ln::PrefsStore::InMemory());

@@ -120,6 +120,16 @@ def ribbon(svg, start, p, length, width, color, dark, segs=7, direction=1.0, amp
         svg.add(f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>')
 
 
+def speed_streaks(svg, hip, streak, color, length=1.0, back=30):
+    """Four streaks of light trailing behind a dashing figure; `streak` (1, 2, 3) shifts them frame by
+    frame, `length` stretches them and `back` is how far behind the hip they start."""
+    for k, (dy, ln, op) in enumerate(((12, 70, 0.55), (34, 90, 0.45), (56, 60, 0.5), (76, 44, 0.35))):
+        off = (streak * 9 + k * 13) % 26
+        x0 = hip[0] - back - off
+        y0 = hip[1] - 22 + dy * 0.75
+        svg.line((x0, y0), (x0 - ln * length * 0.6, y0), 5, color, extra=f' opacity="{op}"')
+
+
 def shuriken_small(svg, c, r, angle):
     from svg import star
     pts_ = [rot(q, angle, c) for q in star(c, r, r * 0.38, 4)]
@@ -148,11 +158,7 @@ def draw_hero(hero, p):
 
     # Speed streaks behind a dash.
     if p["streak"]:
-        for k, (dy, ln, op) in enumerate(((12, 70, 0.55), (34, 90, 0.45), (56, 60, 0.5), (76, 44, 0.35))):
-            off = (p["streak"] * 9 + k * 13) % 26
-            x0 = j["hip"][0] - 30 - off
-            y0 = j["hip"][1] - 22 + dy * 0.75
-            svg.line((x0, y0), (x0 - ln * 0.6, y0), 5, acc_light, extra=f' opacity="{op}"')
+        speed_streaks(svg, j["hip"], p["streak"], acc_light)
 
     # Things carried on the back.
     back_vec = (-hu[0], -hu[1])

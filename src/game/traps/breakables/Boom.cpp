@@ -5,6 +5,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kExplor{"Explor"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(Boom)
 
 void Boom::Describe(ln::TypeBuilder<Boom>& t) {
@@ -13,7 +19,7 @@ void Boom::Describe(ln::TypeBuilder<Boom>& t) {
 }
 
 void Boom::Start() {
-    Invoke("Explor", timeExplor);
+    Invoke(kExplor, timeExplor);
     if (EffectController* fx = Effect()) fx->BoomXi();
 }
 

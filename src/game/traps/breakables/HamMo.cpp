@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void HamMo::Hit(ln::Vec2) {
 
 void HamMo::Hit2(ln::Vec2) {
     Open();
-    if (ln::Animator* a = anim.get()) a->SetTrigger("Hit");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::Hit);
 }
 
 void HamMo::Exp() { Hit2({}); }

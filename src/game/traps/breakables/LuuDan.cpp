@@ -5,6 +5,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kExplor{"Explor"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(LuuDan)
 
 void LuuDan::Describe(ln::TypeBuilder<LuuDan>& t) {
@@ -12,7 +18,7 @@ void LuuDan::Describe(ln::TypeBuilder<LuuDan>& t) {
     t.Message("Explor", &LuuDan::Explor);
 }
 
-void LuuDan::Start() { Invoke("Explor", kFuse); }
+void LuuDan::Start() { Invoke(kExplor, kFuse); }
 
 void LuuDan::OnCollisionEnter2D(const ln::Collision2D&) { Explor(); }
 

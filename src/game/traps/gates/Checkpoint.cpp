@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/AnimatorParams.h"
 #include "game/player/NinjaMovementScript.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void Checkpoint::OnTriggerEnter2D(ln::Collider2D& other) {
     action = true;
     ninja->EnterCheckPoint(transform().position());
     if (auto* zone = GetComponent<ln::Collider2D>()) zone->SetEnabled(false);
-    if (ln::Animator* a = anim.get()) a->SetTrigger("Hit");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::Hit);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/core/MessageNames.h"
 #include "game/traps/gates/ConPortal.h"
 
 #include "engine/audio/AudioCodec.h"
@@ -27,7 +28,7 @@ void ConPortal::OnTriggerEnter2D(ln::Collider2D& other) {
     // sensor reaching ahead of him) leaves the gate for the body that follows it.
     if (!other.gameObject().GetComponent<NinjaMovementScript>()) return;
     if (ln::Transform* strike = samset.get()) strike->gameObject().SetActive(true);
-    ln::SendMessage(&other.gameObject(), "CongPortal", ln::Ref<ln::GameObject>(&gameObject()),
+    ln::SendMessage(&other.gameObject(), msg::CongPortal, ln::Ref<ln::GameObject>(&gameObject()),
                     ln::SendMessageOptions::RequireReceiver);
     sended = true;
     if (ln::AudioSource* sound = AudioFinish.get()) sound->Play();

@@ -1,3 +1,4 @@
+#include "game/core/MessageNames.h"
 #include "game/traps/gates/CongChao.h"
 
 #include "engine/audio/AudioSource.h"
@@ -23,14 +24,14 @@ void CongChao::OnTriggerEnter2D(ln::Collider2D& other) {
     // Only the ninja's body answers the gate's message: a part of him that carries his tag (a
     // sensor reaching ahead of him) leaves the gate for the body that follows it.
     if (!other.gameObject().GetComponent<NinjaMovementScript>()) return;
-    const char* message = "CongFinish";
+    const ln::MessageName* message = &msg::CongFinish;
     if (kieu == kieucong::bai1) {
-        message = "CongBai1";
+        message = &msg::CongBai1;
     } else if (kieu == kieucong::portal) {
-        message = "CongPortal";
+        message = &msg::CongPortal;
         if (ln::Transform* p = portal.get()) p->gameObject().SetActive(true);
     }
-    ln::SendMessage(&other.gameObject(), message, ln::Ref<ln::GameObject>(&gameObject()),
+    ln::SendMessage(&other.gameObject(), *message, ln::Ref<ln::GameObject>(&gameObject()),
                     ln::SendMessageOptions::RequireReceiver);
     sended = true;
     if (ln::AudioSource* sound = AudioFinish.get()) sound->Play();

@@ -7,13 +7,19 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kGotoGate{"GotoGate"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(GateCollider)
 
 void GateCollider::Describe(ln::TypeBuilder<GateCollider>&) {}
 
 void GateCollider::OnTriggerEnter2D(ln::Collider2D& other) {
     if (!other.CompareTag("Player")) return;
-    if (auto* ninja = other.gameObject().GetComponent<NinjaMovementScript>()) ninja->StartRoutine("GotoGate");
+    if (auto* ninja = other.gameObject().GetComponent<NinjaMovementScript>()) ninja->StartRoutine(kGotoGate);
 }
 
 }  // namespace game

@@ -6,6 +6,15 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kPhun{"phun"};
+const ln::MessageName kDocSatOn{"DocSatOn"};
+const ln::MessageName kNgungPhun{"NgungPhun"};
+const ln::MessageName kDocSatOff{"DocSatOff"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(CotPhunDocSole)
 
 void CotPhunDocSole::Describe(ln::TypeBuilder<CotPhunDocSole>& t) {
@@ -21,20 +30,20 @@ void CotPhunDocSole::Describe(ln::TypeBuilder<CotPhunDocSole>& t) {
 }
 
 void CotPhunDocSole::Start() {
-    if (PhunSau) Invoke("phun", phunTime);
+    if (PhunSau) Invoke(kPhun, phunTime);
     else phun();
 }
 
 void CotPhunDocSole::phun() {
     if (ln::ParticleSystem* jet = PhunPart.get()) jet->Play(true);
-    Invoke("DocSatOn", delayt);
-    Invoke("NgungPhun", phunTime);
+    Invoke(kDocSatOn, delayt);
+    Invoke(kNgungPhun, phunTime);
 }
 
 void CotPhunDocSole::NgungPhun() {
     if (ln::ParticleSystem* jet = PhunPart.get()) jet->Stop(true);
-    Invoke("DocSatOff", delayt);
-    Invoke("phun", phunTime);
+    Invoke(kDocSatOff, delayt);
+    Invoke(kPhun, phunTime);
 }
 
 void CotPhunDocSole::DocSatOn() {

@@ -14,6 +14,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kDelayInActive{"DelayInActive"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(IceEffMoveScript)
 
 void IceEffMoveScript::Describe(ln::TypeBuilder<IceEffMoveScript>& t) {
@@ -62,7 +68,7 @@ void IceEffMoveScript::SetTarget(ln::Vec3 start, ln::Vec3 aim) {
     transform().SetRotation(degrees);
 }
 
-void IceEffMoveScript::OnEnable() { Invoke("DelayInActive", kLifetime); }
+void IceEffMoveScript::OnEnable() { Invoke(kDelayInActive, kLifetime); }
 
 void IceEffMoveScript::DelayInActive() { gameObject().SetActive(false); }
 

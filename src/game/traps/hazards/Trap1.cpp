@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -26,9 +27,9 @@ void Trap1::Awake() { anim = GetComponent<ln::Animator>(); }
 
 void Trap1::OnTriggerEnter2D(ln::Collider2D& other) {
     if (!IsNinja(other)) return;
-    if (ln::Animator* a = anim.get()) a->SetTrigger("Action");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::Action);
     if (!isStart) {
-        if (ln::Animator* figure = figureAnim.get()) figure->SetTrigger("attack");
+        if (ln::Animator* figure = figureAnim.get()) figure->SetTrigger(anim::attack);
         if (ln::BoxCollider2D* box = hitBox.get()) box->SetEnabled(true);
     }
     isStart = true;

@@ -9,6 +9,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kTrapBreak{"TrapBreak"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(TrapLong)
 
 void TrapLong::Describe(ln::TypeBuilder<TrapLong>& t) {
@@ -53,7 +59,7 @@ void TrapLong::Update() {
     const NinjaMovementScript* ninja = ninjaScript.get();
     if (ninja && ninja->isDieing) {
         Break();
-        Invoke("TrapBreak", kBreakAfterDeath);
+        Invoke(kTrapBreak, kBreakAfterDeath);
     } else {
         MoveToNinja();
     }

@@ -7,6 +7,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kHehe{"Hehe"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(TrapLongLinh)
 
 void TrapLongLinh::Describe(ln::TypeBuilder<TrapLongLinh>& t) {
@@ -20,7 +26,7 @@ void TrapLongLinh::FindPlayer() {
 
 void TrapLongLinh::Start() {
     FindPlayer();
-    Invoke("Hehe", kCueDelay);
+    Invoke(kHehe, kCueDelay);
 }
 
 void TrapLongLinh::Hehe() {

@@ -7,6 +7,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kStartDelay{"StartDelay"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(TrapMay)
 
 void TrapMay::Describe(ln::TypeBuilder<TrapMay>& t) {
@@ -23,7 +29,7 @@ void TrapMay::Start() {
     anim = GetComponent<ln::Animator>();
     EnableAnim(false);
     player = FindNinja();
-    Invoke("StartDelay", delay);
+    Invoke(kStartDelay, delay);
     if (!player) ln::Destroy(&gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void trapQuy::Describe(ln::TypeBuilder<trapQuy>& t) {
 
 void trapQuy::Hit(ln::Vec2) {
     if (ln::BoxCollider2D* box = hitBox.get()) box->SetEnabled(false);
-    if (ln::Animator* a = anim.get()) a->SetTrigger("die");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::die);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void HPFlyDrogon::Start() {
     player = ln::GameObject::FindWithTag("Player");
     anim = GetComponent<ln::Animator>();
     if (isDefence)
-        if (ln::Animator* a = anim.get()) a->SetTrigger("IsDefence");
+        if (ln::Animator* a = anim.get()) a->SetTrigger(anim::IsDefence);
 }
 
 void HPFlyDrogon::Update() {
@@ -45,7 +46,7 @@ void HPFlyDrogon::Update() {
 }
 
 void HPFlyDrogon::Hit(ln::Vec2) {
-    if (ln::Animator* a = anim.get()) a->SetTrigger("Hit");
+    if (ln::Animator* a = anim.get()) a->SetTrigger(anim::Hit);
     Struck();
 }
 

@@ -7,6 +7,12 @@
 
 namespace game {
 
+namespace {
+
+const ln::MessageName kDestroyObject{"DestroyObject"};
+
+}  // namespace
+
 LN_DEFINE_TYPE(NinjaCollectible)
 
 void NinjaCollectible::Describe(ln::TypeBuilder<NinjaCollectible>& t) {
@@ -21,7 +27,7 @@ void NinjaCollectible::OnTriggerEnter2D(ln::Collider2D& other) {
     collected = true;
     if (ln::GameObject* sprites = SoulSprites.get()) sprites->SetActive(false);
     if (ln::ParticleSystem* burst = SoulParticles.get()) burst->Emit(kBurstCount);
-    Invoke("DestroyObject", kRemoveDelay);
+    Invoke(kDestroyObject, kRemoveDelay);
 }
 
 void NinjaCollectible::DestroyObject() { ln::Destroy(&gameObject()); }

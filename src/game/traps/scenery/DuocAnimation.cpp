@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/core/AnimatorParams.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void DuocAnimation::Update() {
         return;
     }
     a->gameObject().SetActive(true);
-    a->SetBool("IsDuoc2", true);
+    a->SetBool(anim::IsDuoc2, true);
     const ln::Vec3 s = transform().localScale();
     if (s.x > 0.0f && px < x) transform().SetLocalScale({-MyOriginalScale.x, s.y, 1.0f});
     else if (s.x < 0.0f && px > x) transform().SetLocalScale({MyOriginalScale.x, s.y, 1.0f});

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the traps' test level as a Tiled map (open and edit it in Tiled afterwards):
+"""The traps' test level (run tools/levels/generate.py to write it):
 
   assets/scenes/test/Traps.tmj  a checkpoint, then one of every trap and breakable, each on its own
                                 stretch of floor, in the order a player meets them:
@@ -21,12 +21,10 @@
 
 Stations stand far enough apart that the ninja meets one trap at a time (the flame traps and the
 storm cloud act within 20 units of him, the beam within 23). Finishing unlocks "Truc2".
-Run:  python3 tools/game/make_traps_level.py
 """
-import json
-import os
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SIGN, STONE, Level, frame, obj, s, settings
 
-from make_test_levels import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, OUT, SIGN, STONE, Level, frame, obj, s, settings
+GENERATOR = "tools/levels/traps.py"
 
 FLOOR = 2      # the floor's top
 PIT = (70, 72)  # the rockfall's pit, tiles x0..x1
@@ -108,24 +106,18 @@ def traps():
     lv.objects[-1]["visible"] = False
 
     lv.add("FinishGate", "FinishGate", (gate, FLOOR))
-    lv.write(settings(5.0) + [s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy")])
-    tag_piece(lv.name, "IceFloor", "Wall")
+    m = lv.map(settings(5.0), GENERATOR)
+    tag_piece(m, "IceFloor", "Wall")
+    return m
 
 
-def tag_piece(level, piece, tag):
-    """Gives one terrain piece of a written map its own tag (the others stay "Ground")."""
-    path = os.path.join(OUT, level + ".tmj")
-    with open(path) as fh:
-        m = json.load(fh)
+def tag_piece(m, piece, tag):
+    """Gives one terrain piece of a map its own tag (the others stay "Ground")."""
     for layer in m["layers"]:
         if layer["name"] == piece:
             for p in layer["properties"]:
                 if p["name"] == "tag":
                     p["value"] = tag
-    with open(path, "w") as fh:
-        json.dump(m, fh, indent=1)
-        fh.write("\n")
 
 
-if __name__ == "__main__":
-    traps()
+LEVELS = {"scenes/test/Traps.tmj": traps}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the soldiers' test level as a Tiled map (open and edit it in Tiled afterwards):
+"""The soldiers' test level (run tools/levels/generate.py to write it):
 
   assets/scenes/test/Soldiers.tmj  the six pickups in a row (named Pickup<prefab>), a checkpoint, one soldier of each
                                    marker kind on its own stretch of floor with its four markers,
@@ -9,10 +9,10 @@
 Each soldier stands between its inner markers (3 units to each side) and guards the stretch
 between its outer markers (6 units to each side); stretches do not overlap, so the ninja meets
 one soldier at a time. Finishing the level unlocks "Truc2".
-Run:  python3 tools/game/make_soldier_level.py
 """
-from make_test_levels import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, STONE, Level, f, frame, obj, s, settings
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, STONE, Level, f, frame, obj, s, settings
 
+GENERATOR = "tools/levels/soldiers.py"
 FLOOR = 2  # the floor's top
 PICKUPS = ("CoinBagSmall", "CoinBagBig", "Diamond", "Scroll", "Health", "ShieldPickup")
 SOLDIERS = ("WolfEnemy", "LinhGacKG", "LinhCamKiem", "LinhDash", "LinhGacKK", "LinhGai")
@@ -48,14 +48,10 @@ def soldiers():
     lv.add("Checkpoint", "Checkpoint", (26, FLOOR))
     for i, kind in enumerate(SOLDIERS):
         soldier(lv, kind, FIRST_SOLDIER + SOLDIER_SPACING * i)
-    minion = lv.add("LinhCauGai", "LinhCauGai", (FIRST_SOLDIER + 4, FLOOR + 3))
+    lv.add("LinhCauGai", "LinhCauGai", (FIRST_SOLDIER + 4, FLOOR + 3))
     lv.objects[-1]["visible"] = False
     lv.add("FinishGate", "FinishGate", (gate, FLOOR))
-    # As in the levels: soldiers walk through each other and through the ninja (his body and his
-    # disguise); only their rays and his dash meet them.
-    lv.write(settings(5.0) + [s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy")])
-    return minion
+    return lv.map(settings(5.0), GENERATOR)
 
 
-if __name__ == "__main__":
-    soldiers()
+LEVELS = {"scenes/test/Soldiers.tmj": soldiers}

@@ -1,21 +1,16 @@
-#!/usr/bin/env python3
-"""Writes the ninja's two test levels as Tiled maps (open and edit them in Tiled afterwards):
+"""The level writer: levels of the game built in code and written as Tiled maps (.tmj).
 
-  assets/scenes/test/NinjaMovement.tmj  floor, a ledge, a low ceiling, a shaft of two tall walls for
-                                        wall jumps, a moving platform
-  assets/scenes/test/NinjaHazards.tmj   a checkpoint, a fire zone ("TrapLua"), a spike block
-                                        ("Trap"), a pit with a kill zone, a finish gate
-
-Terrain is drawn from solid blocks with the bamboo-grove tiles chosen by their neighbours. Each
-piece the ninja can touch together with another (the floor, a ledge standing on it, a wall) is its
-own tile layer, so it is its own object: the ninja keeps his ground and wall record by object.
-Run:  python3 tools/game/make_test_levels.py
+A generator script in this folder builds its levels from solid blocks, decoration and placed
+prefabs with the classes here, and hands each map to `save`; tools/levels/generate.py runs every
+generator (into assets/, or into another folder for the test that checks the shipped files are
+their generators' output). Terrain is drawn with the bamboo-grove tiles chosen by their
+neighbours. Each piece the ninja can touch together with another (the floor, a ledge standing on
+it, a wall) is its own tile layer, so it is its own object: the ninja keeps his ground and wall
+record by object.
 """
 import json
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scenes", "test")
 TILE = 64
 NINJA_MIDDLE = 0.62  # the ninja prefab's origin is the middle of his body, this far above his feet
 
@@ -93,7 +88,10 @@ class Level:
         self.objects.append(o)
         return oid
 
-    def write(self, props):
+    def map(self, props, generator):
+        """The level as a Tiled map. `generator` (the script's path from the repository root) is
+        written as the map property "generatedBy": the file is that script's output, to be
+        changed there and written again, not edited in Tiled."""
         def cells(piece):
             data = []
             for r in range(self.h):
@@ -121,11 +119,43 @@ class Level:
         m = {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
              "renderorder": "right-down", "width": self.w, "height": self.h, "tilewidth": TILE, "tileheight": TILE,
              "infinite": False, "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id, "backgroundcolor": "#f3c99a",
-             "properties": props, "tilesets": [{"firstgid": 1, "source": "../tilesets/truc.tsj"}], "layers": layers}
-        os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, self.name + ".tmj"), "w") as f:
-            json.dump(m, f, indent=1)
-            f.write("\n")
+             "properties": [s("generatedBy", generator)] + list(props),
+             "tilesets": [{"firstgid": 1, "source": "../tilesets/truc.tsj"}], "layers": layers}
+        return m
+
+
+
+# truc.tsj: thin floating platforms and the inner corners of a step
+PLATFORM = {"left": 6, "mid": (7,), "right": 14, "single": 15}
+INNER_TOP_LEFT, INNER_TOP_RIGHT = 21, 22
+
+
+class GroveLevel(Level):
+    """The shared level writer with the grove's extra tiles: one-row floating blocks are drawn as
+    bamboo platforms, and a fill cell under the open corner of a step gets an inner corner."""
+
+    def __init__(self, name, width, height):
+        super().__init__(name, width, height)
+        self.thin = set()  # pieces drawn as bamboo platforms
+
+    def tile(self, x, y):
+        if self.piece.get((x, y)) in self.thin:
+            left, right = self.at(x - 1, y), self.at(x + 1, y)
+            if not left and not right:
+                return PLATFORM["single"]
+            if not left:
+                return PLATFORM["left"]
+            if not right:
+                return PLATFORM["right"]
+            return PLATFORM["mid"][0]
+        t = super().tile(x, y)
+        up, left, right = self.at(x, y + 1), self.at(x - 1, y), self.at(x + 1, y)
+        if up and left and right and y + 1 < self.h:
+            if not self.at(x - 1, y + 1):
+                return INNER_TOP_LEFT
+            if not self.at(x + 1, y + 1):
+                return INNER_TOP_RIGHT
+        return t
 
 
 def s(name, value):
@@ -141,7 +171,10 @@ def obj(name, oid):
 
 
 def settings(camera_size):
-    return [s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"), s("gravity", "0, -30"),
+    # The game's layers, and what every level of the game lets pass: soldiers walk through each
+    # other and through the ninja (his body and his disguise); only their rays and his dash meet them.
+    return [s("layerNames", "8:Player, 9:Enemy, 10:Ground, 17:Disguise"),
+            s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"), s("gravity", "0, -30"),
             f("cameraSize", camera_size), s("music", "theme_truc")]
 
 
@@ -154,53 +187,9 @@ def frame(level, camera_center, camera_size):
     level.add("SkillFiTieuPool", "SkillFiTieuPool", (3, -3))
 
 
-def movement():
-    # The camera follows along x only and shows y 0..10 (the HUD covers the top of it). At the
-    # start the ninja runs on until the fade-in ends, so the first obstacle stands well away.
-    lv = Level("NinjaMovement", 76, 12)
-    lv.block(0, 75, 0, 1)     # floor, top at 2
-    lv.block(0, 0, 2, 9, "WallStart")  # walls at both ends
-    lv.block(75, 75, 2, 9, "WallEnd")
-    lv.block(14, 18, 2, 3, "Ledge")    # a ledge, top at 4
-    lv.block(23, 29, 4, 5, "Ceiling")  # a low ceiling, 2 above the floor
-    lv.block(34, 34, 5, 8, "ShaftLeft")   # the shaft: its left wall hangs (walk in under it)...
-    lv.block(38, 38, 2, 8, "ShaftRight")  # ...its right wall stands on the floor,
-    lv.block(39, 44, 8, 8, "ShaftRight")  # with a shelf on top (top at 9)
-    for x, t in ((4, GRASS), (7, FLOWERS), (16, STONE), (21, LANTERN), (32, SHOOT), (48, GRASS), (64, SIGN), (70, LANTERN)):
-        lv.deco[(x, 2)] = t
-    lv.deco[(15, 4)] = GRASS
-    lv.deco[(42, 9)] = LANTERN
-    frame(lv, (12, 5), 5.0)
-    lv.add("Ninja", "Ninja", (3, 2 + NINJA_MIDDLE))
-    # The moving platform, from x 49..52 to 57..60 at the ledge's height: its top stands 1 above
-    # its origin, at 4.
-    end = lv.add("PlatformEnd", pos=(58.5, 3.0))
-    lv.add("MovingPlatform", "MovingPlatform", (50.5, 3.0),
-           [obj("MovingPlatform.MovePosition", end), f("MovingPlatform.speed", 2.0)])
-    lv.write(settings(5.0))
-
-
-def hazards():
-    lv = Level("NinjaHazards", 56, 12)
-    lv.block(0, 55, 0, 1)
-    lv.clear(32, 34, 0, 1)  # a pit
-    lv.block(0, 0, 2, 9, "WallStart")
-    lv.block(55, 55, 2, 9, "WallEnd")
-    for x, t in ((5, GRASS), (12, FLOWERS), (20, STONE), (28, STAKES), (38, GRASS), (42, LANTERN), (50, FLOWERS)):
-        lv.deco[(x, 2)] = t
-    frame(lv, (8, 5), 5.0)
-    lv.add("Ninja", "Ninja", (3, 2 + NINJA_MIDDLE))
-    # The ninja runs on to about x = 10 during the fade-in: the checkpoint lantern stands beyond,
-    # on the ground (its foot is the rebirth point).
-    lv.add("Checkpoint", "Checkpoint", (13, 2))
-    lv.add("Fire", "TestFireZone", (19, 2))
-    lv.add("Spikes", "TestTrapBlock", (26, 2))
-    # The pit's floor is a kill zone (solid: the ninja lands in it and dies).
-    lv.add("KillZone", "KillZone", (33.5, 0.5), [s("BoxCollider2D.size", "3, 1")])
-    lv.add("FinishGate", "FinishGate", (46, 2))
-    lv.write(settings(5.0))
-
-
-if __name__ == "__main__":
-    movement()
-    hazards()
+def save(path, m):
+    """Writes a map as the level files are kept (one-space indents, a newline at the end)."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(m, out, indent=1)
+        out.write("\n")
