@@ -33,6 +33,9 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+import stamp  # noqa: E402
+
 SKIP = 77
 PHONE = (390, 844, 3)
 DESKTOP = (1280, 720, 1)
@@ -271,7 +274,6 @@ class Test:
                 "frameCost": stats["frames"]}
             self.shot(page, f"{label}-Truc5.png")
             say(label, json.dumps(self.report[f"truc5-{label}"]))
-            page.call("Target.closeTarget", targetId=None) if False else None
 
 
 def main():
@@ -291,6 +293,14 @@ def main():
 
     if not os.path.isfile(os.path.join(args.web, "index.html")):
         say(f"skipped: no web build in {args.web} (tools/web/build.sh makes it)")
+        return SKIP
+    # A page from other sources than this tree's would differ from the desktop build for that alone.
+    stamp_file = os.path.join(args.web, "build-stamp")
+    built = open(stamp_file).read().strip() if os.path.isfile(stamp_file) else None
+    current = stamp.stamp(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    if built != current:
+        say(f"skipped: the page in {args.web} was built from other sources than this tree's "
+            f"({built or 'no build-stamp'}, the tree is {current}): run tools/web/build.sh again")
         return SKIP
     chromium = cdp.find_chromium(args.chromium)
     if not chromium:

@@ -41,6 +41,10 @@ fi
 # not look for in Debian's module folder.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
+# The sources the page is built from, taken before the build: the browser test compares it with
+# the tree it runs in (tools/web/stamp.py).
+stamp="$(python3 tools/web/stamp.py "$PWD")"
+
 prefix="$(LN_WEB_JOBS="$jobs" tools/web/libs.sh)"
 # The build reaches the libraries through one path whatever their cache key, so new libraries
 # relink the game rather than compile it again.
@@ -64,6 +68,7 @@ rm -rf build/web.new
 mkdir -p build/web.new
 cp build/web-build/src/lantern-ninja.html build/web.new/index.html
 cp build/web-build/src/lantern-ninja.js build/web-build/src/lantern-ninja.wasm build/web-build/src/lantern-ninja.data build/web.new/
+echo "$stamp" >build/web.new/build-stamp
 rm -rf build/web
 mv build/web.new build/web
 echo "the page: build/web/ ($(du -sh build/web | cut -f1))"
