@@ -220,6 +220,18 @@ class Test:
         self.report["reload"] = {r["key"]: r.get("value") for r in got}
         say("after a reload:", self.report["reload"])
 
+        # A save in the middle of play reaches the browser's storage by itself (no quit, nothing
+        # stored when the page goes): the page reloaded straight after it has it.
+        before = page.evaluate("lanternNinja.persisted")
+        page.evaluate("lanternNinja.run('pref set Coin int 4321\\npref save')")
+        page.wait_for(f"lanternNinja.persisted > {before} && !lanternNinja.persisting", timeout=20)
+        self.load(page, server.url + "?seed=1", a.budget)
+        coin = page.evaluate("lanternNinja.run('pref get Coin')")
+        self.check(coin and coin[0].get("value") == 4321,
+                   f"a save followed by a reload of the page left Coin at {coin}, not 4321")
+        self.report["saveThenReload"] = coin[0].get("value") if coin else None
+        say("a save, then a reload: Coin", self.report["saveThenReload"])
+
         # Sound waits for the first touch, as browsers require, and starts with it.
         page.evaluate("new Promise(r => setTimeout(r, 1500))")
         before = page.evaluate("lanternNinja.audioState()")
