@@ -240,13 +240,13 @@ class Test:
         self.report["audio"] = [before, after]
         say(f"sound before a touch: {before}; after: {after}")
         self.check(before != "running" or a.autoplay, "the sound ran before any touch")
-        self.shot(page, "phone-lobby.png")
+        self.shot(page, "phone-reloaded.png")
 
         # 3. The same page turned into a desktop window: the canvas follows the new shape.
         page.emulate(*DESKTOP, mobile=False)
         page.wait_for(f"Module.canvas.width === {DESKTOP[0]} && Module.canvas.height === {DESKTOP[1]}", timeout=10)
         page.evaluate("new Promise(r => setTimeout(r, 500))")
-        self.shot(page, "desktop-lobby.png")
+        self.shot(page, "desktop-reloaded.png")
         self.check(page.evaluate("lanternNinja.exitStatus") is None, "the game stopped after the resize")
         page.drain_events()
         self.report["pageErrors"] = [c for c in page.console if c.startswith("error")]
