@@ -224,3 +224,9 @@ class Page:
         point = [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def hold(self, x, y, seconds):
+        """A finger held down at a point of the viewport (CSS pixels) for a while, then lifted."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
+        time.sleep(seconds)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])

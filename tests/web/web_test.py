@@ -39,6 +39,8 @@ import stamp  # noqa: E402
 SKIP = 77
 PHONE = (390, 844, 3)
 DESKTOP = (1280, 720, 1)
+PHONE_RIGHT_ARROW = (59, 558)
+PHONE_LEFT_ARROW = (22, 558)
 
 
 def say(*parts):
@@ -242,11 +244,34 @@ class Test:
         self.check(before != "running" or a.autoplay, "the sound ran before any touch")
         self.shot(page, "phone-reloaded.png")
 
+        # The touch controls: a finger held on the right arrow runs the ninja right, on the left
+        # arrow back, and standing still he stays put. (The arrows' places, in CSS pixels, where
+        # the phone's layout draws them in the corner of the view.)
+        self.load(page, server.url + "?mute&seed=1&scene=Truc5", a.budget)
+        page.evaluate("new Promise(r => setTimeout(r, 3000))")  # the level's fade-in
+
+        def player_x():
+            return page.evaluate("lanternNinja.run('find tag:Player')")[0]["position"][0]
+
+        moves = {}
+        x0 = player_x()
+        page.evaluate("new Promise(r => setTimeout(r, 1000))")
+        moves["none"] = player_x() - x0
+        for name, point in (("right", PHONE_RIGHT_ARROW), ("left", PHONE_LEFT_ARROW)):
+            x0 = player_x()
+            page.hold(*point, seconds=1.0)
+            moves[name] = player_x() - x0
+        self.report["touchMoves"] = {k: round(v, 2) for k, v in moves.items()}
+        say("the ninja's moves with no finger, one on the right arrow, one on the left:", self.report["touchMoves"])
+        self.check(abs(moves["none"]) < 0.1 and moves["right"] > 2 and moves["left"] < -2,
+                   f"the touch arrows do not move the ninja as they should: {self.report['touchMoves']}")
+        self.shot(page, "phone-touch-Truc5.png")
+
         # 3. The same page turned into a desktop window: the canvas follows the new shape.
         page.emulate(*DESKTOP, mobile=False)
         page.wait_for(f"Module.canvas.width === {DESKTOP[0]} && Module.canvas.height === {DESKTOP[1]}", timeout=10)
         page.evaluate("new Promise(r => setTimeout(r, 500))")
-        self.shot(page, "desktop-reloaded.png")
+        self.shot(page, "desktop-resized.png")
         self.check(page.evaluate("lanternNinja.exitStatus") is None, "the game stopped after the resize")
         page.drain_events()
         self.report["pageErrors"] = [c for c in page.console if c.startswith("error")]
