@@ -25,17 +25,7 @@ case "$jobs" in ''|*[!0-9]*|0) echo "tools/web/build.sh: -j takes a number of jo
 # emscripten brings clang, lld, binaryen and Node.js; dpkg-dev unpacks the source packages; tcl
 # and a host compiler make SQLite's one-file source.
 packages=(emscripten cmake make gcc libc6-dev dpkg-dev tcl xz-utils bzip2 fonts-dejavu-core python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-missing.sh "${packages[@]}"
 
 # emcc's optimiser runs on Node.js with Debian's acorn module, which a Node.js not from Debian does
 # not look for in Debian's module folder.
