@@ -176,10 +176,11 @@ bool DecodeInt(const Json& j, long long& out, std::string& err) {
         out = j.get<long long>();
         return true;
     }
-    // A float with no fraction (as Tiled sometimes writes 3.0) is accepted as an int.
+    // A float with no fraction (as Tiled sometimes writes 3.0) is accepted as an int, when a whole
+    // number can hold it (converting one beyond that is undefined).
     if (j.is_number_float()) {
         const double d = j.get<double>();
-        if (std::isfinite(d) && std::floor(d) == d) {
+        if (std::isfinite(d) && std::floor(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
             out = static_cast<long long>(d);
             return true;
         }

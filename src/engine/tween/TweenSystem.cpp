@@ -81,7 +81,7 @@ void TweenSystem::Recycle(std::unique_ptr<detail::TweenCore> core) {
     if (!core) return;
     // Its callbacks go now, with whatever they hold.
     core->Recycle();
-    const detail::TweenCore& kind = *core;  // (typeid of a plain reference: nothing evaluated twice)
+    const detail::TweenCore& kind = *core;
     auto& spare = spare_[std::type_index(typeid(kind))];
     // Room for every core it may keep at once, so keeping one never grows the list.
     if (spare.capacity() < kSparePerKind) spare.reserve(kSparePerKind);
