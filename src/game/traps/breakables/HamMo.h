@@ -10,7 +10,7 @@
 
 namespace ln {
 class Animator;
-struct Sprite;
+class Sprite;
 class SpriteRenderer;
 }  // namespace ln
 
