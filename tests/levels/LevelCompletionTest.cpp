@@ -195,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
                                            LevelCase{"Truc5", "Truc6", 3}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
+// The tutorial's first half: its hints are dismissed with the confirm action.
+INSTANTIATE_TEST_SUITE_P(Tutorial, LevelCompletionTest, ::testing::Values(LevelCase{"Truc1", "Truc2", 3}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
+
 INSTANTIATE_TEST_SUITE_P(Bosses, LevelCompletionTest,
                          ::testing::Values(LevelCase{"BossWolf", "Rung1", 0, true}, LevelCase{"BossFly", "Nui1", 0, true}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
