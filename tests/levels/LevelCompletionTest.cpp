@@ -150,6 +150,40 @@ TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
     EXPECT_EQ(left, keys("replayed"));
 }
 
+// The tutorial's second half ends with no finish board: its completion script plays through the
+// small boss and the staged ending, and the tutorial's completion saves the run and goes back to
+// the lobby. The run must end in the lobby with the next level (Truc3) open, the three scrolls
+// stored and the run's coins in the wallet.
+TEST(TutorialCompletionTest, TheSecondHalfsScriptPlaysThroughTheEndingToTheLobby) {
+    const fs::path path = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Truc2.txt";
+    ASSERT_TRUE(fs::exists(path)) << "no completion script " << path;
+    std::string first;
+    const std::string text = ReadHonestScript(path, first);
+    EXPECT_EQ(first, "scene Truc2");
+
+    const lntest::ScratchDir dir("ln_level_", "Truc2");
+    std::ofstream(dir / "run.txt") << text << "\n"
+                                   << "find tag:MainCanvas\n"
+                                   << "find tag:MainEventLog\n"
+                                   << "pref get Truc3\n"
+                                   << "pref get Truc2Scroll\n"
+                                   << "pref get Coin\n";
+    const lntest::GameRun r = lntest::RunGame(
+        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
+    std::vector<json> replies;
+    for (const json& j : r.lines)
+        if (j.contains("cmd")) replies.push_back(j);
+    ASSERT_EQ(r.status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    ASSERT_GE(replies.size(), 5u);
+    const auto end = replies.end() - 5;
+    EXPECT_EQ(end[0]["found"], true) << "not in the lobby";
+    EXPECT_EQ(end[1]["found"], false) << "a level run is still going";
+    EXPECT_EQ(end[2]["value"], 1) << "Truc3 is not unlocked";
+    EXPECT_EQ(end[3]["value"], 3) << "the scroll count is not stored";
+    EXPECT_EQ(end[4]["type"], "int");
+    EXPECT_GT(end[4]["value"].get<int>(), 0) << "the run's coins are not in the wallet";
+}
+
 // The first challenge arena is played by its completion script as a level is: inputs only, from its
 // own scene, with a fixed seed and a fresh profile. It is no level run, so it has checks of its own:
 // the run ends on the arena's result board showing a win, every wave of the table cleared, and the

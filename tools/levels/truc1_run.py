@@ -25,7 +25,7 @@ OUT = os.path.join(player.ROOT, "tests", "levels", "Truc1.txt")
 until, landed, in_script = moves.until, moves.landed, moves.in_script
 
 
-def hint(r, key, shot=True):
+def hint(r, key, level="truc1"):
     """Runs on until hint zone `key` holds the game, reads it a second and goes on."""
     for _ in range(600):
         if r.val(f"name:Hint{key}", "GuideTrigger.action"):
@@ -34,9 +34,8 @@ def hint(r, key, shot=True):
         r.cmd("frames 1")
     else:
         raise AssertionError(f"hint {key} never showed (at x {r.x()})")
-    if shot:
-        in_script(r, f"screenshot truc1_hint_{key}.png")
-        r.shot(f"hint_{key}")
+    in_script(r, f"screenshot {level}_hint_{key}.png")
+    r.shot(f"{level}_hint_{key}")
     r.cmd("wait 1.1")
     r.cmd("tap confirm")
     assert r.val(f"name:Hint{key}", "GuideTrigger.imdone"), f"hint {key} stayed up"
