@@ -59,6 +59,21 @@ std::string ReadHonestScript(const fs::path& path, std::string& first) {
     return text.str();
 }
 
+// Runs a completion script from a scratch folder with the test's own closing observations after
+// it (headless, seed 1, a fresh profile); its exit status goes to `status`, the JSON replies are
+// returned in order.
+std::vector<json> PlayFromScratch(const lntest::ScratchDir& dir, const std::string& script, const std::string& closing,
+                                  int* status) {
+    std::ofstream(dir / "run.txt") << script << "\n" << closing;
+    const lntest::GameRun r = lntest::RunGame(
+        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
+    *status = r.status;
+    std::vector<json> replies;
+    for (const json& j : r.lines)
+        if (j.contains("cmd")) replies.push_back(j);
+    return replies;
+}
+
 class LevelCompletionTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     static fs::path ScriptPath(const LevelCase& c) {
@@ -68,21 +83,15 @@ protected:
     // Runs the script and then the test's own look at the end state, from the scratch folder (the
     // script's screenshots land there). The JSON replies, in order.
     std::vector<json> Play(const std::string& script, const LevelCase& c, int* status) {
-        std::ofstream(dir_ / "run.txt") << script << "\n"
-                                        << "find name:FinishCavas\n"
-                                        << "get tag:MainEventLog MainEventsLog.currentLevel\n"
-                                        << "get tag:MainEventLog MainEventsLog.Life\n"
-                                        << "get tag:MainEventLog MainEventsLog.newScroll\n"
-                                        << "pref get " << c.nextLevel << "\n"
-                                        << "pref get " << c.level << "Scroll\n"
-                                        << "pref get NextLevel\n";
-        const lntest::GameRun r = lntest::RunGame(
-            dir_.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
-        *status = r.status;
-        std::vector<json> replies;
-        for (const json& j : r.lines)
-            if (j.contains("cmd")) replies.push_back(j);
-        return replies;
+        return PlayFromScratch(dir_, script,
+                               std::string("find name:FinishCavas\n") +
+                                   "get tag:MainEventLog MainEventsLog.currentLevel\n"
+                                   "get tag:MainEventLog MainEventsLog.Life\n"
+                                   "get tag:MainEventLog MainEventsLog.newScroll\n"
+                                   "pref get " + c.nextLevel + "\n" +
+                                   "pref get " + c.level + "Scroll\n" +
+                                   "pref get NextLevel\n",
+                               status);
     }
 
     lntest::ScratchDir dir_{"ln_level_", GetParam().level};
@@ -162,18 +171,10 @@ TEST(TutorialCompletionTest, TheSecondHalfsScriptPlaysThroughTheEndingToTheLobby
     EXPECT_EQ(first, "scene Truc2");
 
     const lntest::ScratchDir dir("ln_level_", "Truc2");
-    std::ofstream(dir / "run.txt") << text << "\n"
-                                   << "find tag:MainCanvas\n"
-                                   << "find tag:MainEventLog\n"
-                                   << "pref get Truc3\n"
-                                   << "pref get Truc2Scroll\n"
-                                   << "pref get Coin\n";
-    const lntest::GameRun r = lntest::RunGame(
-        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
-    std::vector<json> replies;
-    for (const json& j : r.lines)
-        if (j.contains("cmd")) replies.push_back(j);
-    ASSERT_EQ(r.status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    int status = -1;
+    const std::vector<json> replies = PlayFromScratch(
+        dir, text, "find tag:MainCanvas\nfind tag:MainEventLog\npref get Truc3\npref get Truc2Scroll\npref get Coin\n", &status);
+    ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
     ASSERT_GE(replies.size(), 5u);
     const auto end = replies.end() - 5;
     EXPECT_EQ(end[0]["found"], true) << "not in the lobby";
@@ -196,19 +197,16 @@ TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold)
     EXPECT_EQ(first, "scene Challenge");
 
     const lntest::ScratchDir dir("ln_level_", "Challenge");
-    std::ofstream(dir / "run.txt") << text << "\n"
-                                   << "find name:FinishUI\n"
-                                   << "find name:WinFinishUI\n"
-                                   << "get name:Director StateManager.waveIndex\n"
-                                   << "get name:Director StateManager.wavesList\n"
-                                   << "get name:GoldText Text.text\n"
-                                   << "pref get Coin\n";
-    const lntest::GameRun r = lntest::RunGame(
-        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
-    std::vector<json> replies;
-    for (const json& j : r.lines)
-        if (j.contains("cmd")) replies.push_back(j);
-    ASSERT_EQ(r.status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    int status = -1;
+    const std::vector<json> replies = PlayFromScratch(dir, text,
+                                                      "find name:FinishUI\n"
+                                                      "find name:WinFinishUI\n"
+                                                      "get name:Director StateManager.waveIndex\n"
+                                                      "get name:Director StateManager.wavesList\n"
+                                                      "get name:GoldText Text.text\n"
+                                                      "pref get Coin\n",
+                                                      &status);
+    ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
     ASSERT_GE(replies.size(), 6u);
     const auto end = replies.end() - 6;
     EXPECT_EQ(end[0]["active"], true) << "the result board is not shown";

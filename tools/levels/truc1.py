@@ -17,29 +17,10 @@ still just before the thing is needed (the hint reads for touch or for the keys 
   8. the finish gate.
 Ten lives and free skills (the tutorial's own rules); the camera shows y 0..12 and follows along x.
 """
-from levelkit import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, TILE, GroveLevel, f, frame,
-                      obj, s, settings)
+from levelkit import FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, TILE, GroveLevel, frame, s, settings
+from truc3 import kill_zone, soldier  # noqa: F401  (Truc2 takes them from here too)
 
 GENERATOR = "tools/levels/truc1.py"
-
-
-def soldier(lv, cls, name, x, ground, inner, outer):
-    """A soldier at x on ground height `ground`, patrolling between the inner markers and guarding
-    the stretch between the outer ones."""
-    y = ground + 0.5
-    ids = {
-        "boderInL": lv.add(name + "InL", pos=(inner[0], y)),
-        "boderInR": lv.add(name + "InR", pos=(inner[1], y)),
-        "boderOutL": lv.add(name + "OutL", pos=(outer[0], y)),
-        "boderOutR": lv.add(name + "OutR", pos=(outer[1], y)),
-    }
-    lv.add(name, cls, (x, ground), [obj(cls + "." + k, v) for k, v in ids.items()])
-
-
-def kill_zone(lv, name, x0, x1):
-    """A kill strip 3 units under the map below a pit whose open cells are x0..x1 (the fall is seen
-    before it kills), reaching 4 units under the ground on each side."""
-    lv.add(name, "KillZone", ((x0 + x1 + 1) / 2, -3.5), [s("BoxCollider2D.size", "%g, 1" % (x1 - x0 + 1 + 8))])
 
 
 def hint(lv, key, x, y, glyph, touch, keys):
@@ -51,6 +32,34 @@ def hint(lv, key, x, y, glyph, touch, keys):
         s("Canvas/Hint/Panel/Text/HintText.touchText", touch),
         s("Canvas/Hint/Panel/Text/HintText.keysText", keys),
     ])
+
+
+def tutorial_frame(lv, next_level, ground):
+    """The level frame where the camera looks (it shows y 0..12, the bamboo layers grown to fill
+    it), the finish's next level, the ninja at the start, the ads service and the shuriken pools
+    (inside the map, so the level's bounds are the map's)."""
+    frame(lv, (10, 6), 6.0)
+    for o in lv.objects:
+        if o["name"] == "LevelFrame":
+            for p in o["properties"]:
+                if p["name"] == "MainEventLog/MainEventsLog.nextLevel":
+                    p["value"] = next_level
+            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
+    lv.add("Ninja", "Ninja", (3, ground + NINJA_MIDDLE))
+    lv.add("Ads", "AdsService", (4, lv.h - 1))
+    for o in lv.objects:
+        if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
+            o["y"] = TILE
+
+
+def grove_settings(w, h):
+    """The map's settings: the game's physics, the camera's bounds (the whole map) and the grove's
+    layers."""
+    return settings(6.0) + [
+        s("cameraBounds", "0, 0, %d, %d" % (w, h)),
+        s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
+        s("backgroundParallax", "0.1, 0.3, 0.6"),
+    ]
 
 
 def truc1():
@@ -96,18 +105,7 @@ def truc1():
     deco(77, GRASS, G + 7)
 
     # ---- the frame, the ninja, the services ----
-    frame(lv, (10, 6), 6.0)
-    for o in lv.objects:
-        if o["name"] == "LevelFrame":
-            for p in o["properties"]:
-                if p["name"] == "MainEventLog/MainEventsLog.nextLevel":
-                    p["value"] = "Truc2"
-            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
-    lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
-    lv.add("Ads", "AdsService", (4, H - 1))
-    for o in lv.objects:
-        if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
-            o["y"] = TILE
+    tutorial_frame(lv, "Truc2", G)
 
     # ---- 1. the run ----
     hint(lv, "G1", 12, G, "hud_icon_right",
@@ -172,12 +170,7 @@ def truc1():
     lv.add("ReachedCheckpoint3", "LevelPointTracker", (89, G + 6))
     lv.add("ReachedFinishGate", "LevelPointTracker", (143.5, G))
 
-    props = settings(6.0) + [
-        s("cameraBounds", "0, 0, %d, %d" % (W, H)),
-        s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
-        s("backgroundParallax", "0.1, 0.3, 0.6"),
-    ]
-    return lv.map(props, GENERATOR)
+    return lv.map(grove_settings(W, H), GENERATOR)
 
 
 LEVELS = {"scenes/truc/Truc1.tmj": truc1}

@@ -47,6 +47,18 @@ def jump(r, hold):
     r.cmd("release jump")
 
 
+def onto_platform(r):
+    """From under a bamboo platform's left end (2.7 units short of it): straight up, then the air
+    jump forward over its edge, and down onto it."""
+    jump(r, 24)
+    r.cmd("press right")
+    r.cmd("frames 3")
+    jump(r, 18)
+    r.cmd("frames 15")
+    r.cmd("release right")
+    landed(r)
+
+
 def hop(r, x):
     """A running jump that lets go of right over x, to come down there."""
     r.cmd("press jump")
@@ -91,13 +103,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 4")
     r.note("Under the platform's left end: up, and the air jump over its edge.")
-    jump(r, 24)
-    r.cmd("press right")
-    r.cmd("frames 3")
-    jump(r, 18)
-    r.cmd("frames 15")
-    r.cmd("release right")
-    landed(r)
+    onto_platform(r)
     assert r.val("tag:MainEventLog", "MainEventsLog.newScroll") == 1
     r.shot("scroll1")
 

@@ -16,9 +16,8 @@ is needed, and ends the tutorial:
      the bosses and her parade, the ninja's answer, and back to the lobby (the tutorial is done).
 Ten lives and free skills (the tutorial's rules); the camera shows y 0..12 and follows along x.
 """
-from levelkit import (FLOWERS, GRASS, LANTERN, NINJA_MIDDLE, SHOOT, SIGN, STAKES, STONE, TILE, GroveLevel, f, frame,
-                      obj, s, settings)
-from truc1 import hint, kill_zone, soldier
+from levelkit import FLOWERS, GRASS, LANTERN, SHOOT, SIGN, STAKES, STONE, GroveLevel, obj
+from truc1 import grove_settings, hint, kill_zone, soldier, tutorial_frame
 
 GENERATOR = "tools/levels/truc2.py"
 
@@ -55,18 +54,7 @@ def truc2():
         deco(x, t)
 
     # ---- the frame, the ninja, the services ----
-    frame(lv, (10, 6), 6.0)
-    for o in lv.objects:
-        if o["name"] == "LevelFrame":
-            for p in o["properties"]:
-                if p["name"] == "MainEventLog/MainEventsLog.nextLevel":
-                    p["value"] = "Truc3"
-            o["properties"].append(s("CameraRig/Backgrounds/Transform.localScale", "1.2, 1.2"))
-    lv.add("Ninja", "Ninja", (3, G + NINJA_MIDDLE))
-    lv.add("Ads", "AdsService", (4, H - 1))
-    for o in lv.objects:
-        if o["name"] in ("FiTieuPool", "SkillFiTieuPool"):
-            o["y"] = TILE
+    tutorial_frame(lv, "Truc3", G)
 
     # ---- 1. the throw ----
     hint(lv, "G8", 12, G, "hud_icon_throw",
@@ -108,12 +96,7 @@ def truc2():
     lv.add("ReachedCheckpoint1", "LevelPointTracker", (64, G))
     lv.add("ReachedEnding", "LevelPointTracker", (99, G))
 
-    props = settings(6.0) + [
-        s("cameraBounds", "0, 0, %d, %d" % (W, H)),
-        s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
-        s("backgroundParallax", "0.1, 0.3, 0.6"),
-    ]
-    return lv.map(props, GENERATOR)
+    return lv.map(grove_settings(W, H), GENERATOR)
 
 
 LEVELS = {"scenes/truc/Truc2.tmj": truc2}

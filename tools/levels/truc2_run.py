@@ -103,13 +103,7 @@ def play(r):
     r.cmd("release checkpoint")
     assert abs(r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")["value"][0] - 55.3) < 1.0
     r.note("Up onto the bamboo platform over the pit by a double jump, the first scroll on it.")
-    jump(r, 24)
-    r.cmd("press right")
-    r.cmd("frames 3")
-    jump(r, 18)
-    r.cmd("frames 15")
-    r.cmd("release right")
-    landed(r)
+    lessons.onto_platform(r)
     assert r.val("tag:MainEventLog", "MainEventsLog.newScroll") == 1
     r.note("Off the platform's far end, dropping through the third scroll.")
     r.cmd("press right")
