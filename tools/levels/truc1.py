@@ -34,6 +34,15 @@ def hint(lv, key, x, y, glyph, touch, keys):
     ])
 
 
+def decorate(lv, ground, x, tile, y=None):
+    """A decoration tile at column x: at height y, or standing on the terrain's top there."""
+    if y is None:
+        y = ground
+        while lv.at(x, y):
+            y += 1
+    lv.deco[(x, y)] = tile
+
+
 def tutorial_frame(lv, next_level, ground):
     """The level frame where the camera looks (it shows y 0..12, the bamboo layers grown to fill
     it), the finish's next level, the ninja at the start, the ads service and the shuriken pools
@@ -90,11 +99,7 @@ def truc1():
 
     # ---- decoration ----
     def deco(x, t, y=None):
-        if y is None:
-            y = G
-            while lv.at(x, y):
-                y += 1
-        lv.deco[(x, y)] = t
+        decorate(lv, G, x, t, y)
     for x, t in ((2, SIGN), (5, GRASS), (8, FLOWERS), (11, LANTERN), (14, GRASS), (16, STONE), (19, FLOWERS),
                  (23, SHOOT), (25, STAKES), (31, STAKES), (34, GRASS), (36, LANTERN), (40, FLOWERS), (44, GRASS),
                  (47, SHOOT), (50, STONE), (53, FLOWERS), (56, STAKES), (71, STAKES), (73, GRASS), (75, LANTERN),

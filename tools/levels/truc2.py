@@ -17,7 +17,7 @@ is needed, and ends the tutorial:
 Ten lives and free skills (the tutorial's rules); the camera shows y 0..12 and follows along x.
 """
 from levelkit import FLOWERS, GRASS, LANTERN, SHOOT, SIGN, STAKES, STONE, GroveLevel, obj
-from truc1 import grove_settings, hint, kill_zone, soldier, tutorial_frame
+from truc1 import decorate, grove_settings, hint, kill_zone, soldier, tutorial_frame
 
 GENERATOR = "tools/levels/truc2.py"
 
@@ -41,11 +41,7 @@ def truc2():
 
     # ---- decoration ----
     def deco(x, t, y=None):
-        if y is None:
-            y = G
-            while lv.at(x, y):
-                y += 1
-        lv.deco[(x, y)] = t
+        decorate(lv, G, x, t, y)
     for x, t in ((2, SIGN), (5, GRASS), (8, FLOWERS), (11, LANTERN), (15, GRASS), (19, STONE), (24, FLOWERS),
                  (28, SHOOT), (31, GRASS), (36, LANTERN), (40, FLOWERS), (45, STONE), (49, GRASS), (53, SHOOT),
                  (56, STAKES), (63, STAKES), (66, GRASS), (68, LANTERN), (74, FLOWERS), (79, STONE), (84, GRASS),
