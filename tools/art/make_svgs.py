@@ -28,8 +28,9 @@ import shop  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
+import tutorial  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop, tutorial]
 
 
 def main():
