@@ -53,7 +53,7 @@ void Build(int animators, int tweens) {
         d->animator = a;
         d->phase = i;  // spread the state changes over frames
     }
-    static float sink = 0.0f;
+    [[maybe_unused]] static float sink = 0.0f;  // the value tweens write somewhere
     for (int i = 0; i < tweens; ++i) {
         ln::GameObject* go = ln::GameObject::Create("Tweened");
         switch (i % 4) {

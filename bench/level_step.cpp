@@ -25,6 +25,14 @@
 //                           every strike and burst goes on. The static bodies that traps make and
 //                           remove (the fire totem's flame copies, zones switched on and off) are left
 //                           standing in the raw copy as they were when it was made;
+//   BM_LevelStep/RangedAndFlying:STAND, BM_RawPhysicsStep/RangedAndFlying:STAND
+//                           the same on the ranged and flying enemies' test level, with the ninja
+//                           standing where one of them fires or comes at him, his deaths switched
+//                           off and his shield endless: "gunner@34" (its shots spark off him),
+//                           "sniper@57", "archer@80" and "darter@99" (on each one's line: it fires
+//                           every cool-down), "summoner@168" (its five minions swing at him) and
+//                           "air@200" (the small flyer stings him). The bomb thrower is left out:
+//                           each throw is a new copy of its grenade template;
 //   BM_LevelFirstLoad       loading the level to its first frame from nothing cached (map, tileset,
 //                           prefabs and atlases read and parsed), and
 //   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu).
@@ -65,6 +73,8 @@
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameTypes.h"
+#include "game/enemies/HomingEnemy.h"
+#include "game/enemies/LineShooter.h"
 #include "game/enemies/LinhCauGai.h"
 #include "game/enemies/Soldier.h"
 #include "game/player/NinjaMovementScript.h"
@@ -75,23 +85,27 @@
 
 namespace {
 
-// The levels measured: a grove level with its soldiers, and the traps' test level.
+// The levels measured: a grove level with its soldiers, the traps' test level and the ranged and
+// flying enemies' test level.
 constexpr const char* kLevel = "Truc5";
 constexpr const char* kTrapsLevel = "Traps";
+constexpr const char* kRangedLevel = "RangedAndFlying";
 
 constexpr double kStep = ln::TimeState::kFixedDelta;
 constexpr int kSettleSteps = 150;    // the fade-in ends and the ninja gets control
 constexpr int kWarmupSteps = 500;    // soldiers spot the ninja, close in and swing; pools fill
 constexpr int kRecordedSteps = 500;  // the path every body takes, replayed by the raw world
-constexpr float kTrapsFloorMiddle = 2.635f;  // the ninja standing on the traps level's floor
+constexpr float kTestFloorMiddle = 2.635f;  // the ninja standing on a test level's floor
 
-// The traps level's stands: where the ninja stands (NaN: where the level starts him).
-struct TrapStand {
+// A test level's stands: where the ninja stands (NaN: where the level starts him).
+struct Stand {
     const char* name;
     float x;
 };
-const TrapStand kTrapStands[] = {
+const Stand kTrapStands[] = {
     {"start", std::nanf("")}, {"sprung@46", 46.0f}, {"electric@117", 117.0f}, {"poison@137", 137.0f}};
+const Stand kRangedStands[] = {{"gunner@34", 34.0f},  {"sniper@57", 57.0f},     {"archer@80", 80.0f},
+                               {"darter@99", 99.0f}, {"summoner@168", 168.0f}, {"air@200", 200.0f}};
 // A soldier pressing on the ninja shoves him along a little each swing until he is out of the
 // soldier's patrol and the fight ends; he is put back on his spot this often (untimed, and the
 // allocations of putting him back are not counted).
@@ -426,27 +440,27 @@ Play& ThePlay(int stand) {
     return p;
 }
 
-// The traps level at one of its stands, built on first use.
-Play& TheTrapsPlay(int stand) {
-    if (g_play && g_play->level == kTrapsLevel && g_play->stand == stand) return *g_play;
+// A test level at one of its stands, built on first use.
+Play& TheStandPlay(const char* level, const Stand* stands, int stand) {
+    if (g_play && g_play->level == level && g_play->stand == stand) return *g_play;
     g_play.reset();
     g_play = std::make_unique<Play>();
     Play& p = *g_play;
-    p.level = kTrapsLevel;
+    p.level = level;
     p.stand = stand;
     if (!StartLevel(p)) return p;
     ln::GameObject* ninja = ln::GameObject::FindWithTag("Player");
     if (!ninja) {
-        p.error = std::string(kTrapsLevel) + " has no object tagged \"Player\"";
+        p.error = std::string(level) + " has no object tagged \"Player\"";
         return p;
     }
     p.ninja = ninja;
-    const float x = kTrapStands[static_cast<std::size_t>(stand)].x;
+    const float x = stands[static_cast<std::size_t>(stand)].x;
     if (!std::isnan(x)) {
-        p.spot = {x, kTrapsFloorMiddle, ninja->transform().position().z};
+        p.spot = {x, kTestFloorMiddle, ninja->transform().position().z};
         if (!SetField(*ninja, "Transform", "position", p.spot, p.error)) return p;
     }
-    // Deaths switched off: the traps strike and burn on around him.
+    // Deaths switched off: the traps strike and burn, the shooters fire, on around him.
     if (!SetField(*ninja, "NinjaMovementScript", "isCheckDie", true, p.error) || !EndlessShield(p)) return p;
     for (int i = 0; i < kWarmupSteps; ++i) p.engine->Frame(kStep);
     Record(p, kRecordedSteps);
@@ -488,6 +502,8 @@ void LevelStepOf(benchmark::State& state, Play& p) {
     state.counters["soldiers_awake"] = now.awake;
     state.counters["soldiers_chasing"] = now.chasing;
     state.counters["traps"] = static_cast<double>(ln::GameObject::FindObjectsOfType<game::TrapBase>().size());
+    state.counters["shooters"] = static_cast<double>(ln::GameObject::FindObjectsOfType<game::LineShooter>().size());
+    state.counters["flyers"] = static_cast<double>(ln::GameObject::FindObjectsOfType<game::HomingEnemy>().size());
     state.counters["behaviours"] = static_cast<double>(p.engine->behaviourCount());
     state.counters["bodies"] = static_cast<double>(p.raw.bodies.size());
     state.counters["fixtures"] = p.raw.fixtures;
@@ -518,8 +534,14 @@ void RawPhysicsStepOf(benchmark::State& state, Play& p) {
 
 void LevelStep(benchmark::State& state, int stand) { LevelStepOf(state, ThePlay(stand)); }
 void RawPhysicsStep(benchmark::State& state, int stand) { RawPhysicsStepOf(state, ThePlay(stand)); }
-void TrapsLevelStep(benchmark::State& state, int stand) { LevelStepOf(state, TheTrapsPlay(stand)); }
-void TrapsRawPhysicsStep(benchmark::State& state, int stand) { RawPhysicsStepOf(state, TheTrapsPlay(stand)); }
+void TrapsLevelStep(benchmark::State& state, int stand) { LevelStepOf(state, TheStandPlay(kTrapsLevel, kTrapStands, stand)); }
+void TrapsRawPhysicsStep(benchmark::State& state, int stand) {
+    RawPhysicsStepOf(state, TheStandPlay(kTrapsLevel, kTrapStands, stand));
+}
+void RangedLevelStep(benchmark::State& state, int stand) { LevelStepOf(state, TheStandPlay(kRangedLevel, kRangedStands, stand)); }
+void RangedRawPhysicsStep(benchmark::State& state, int stand) {
+    RawPhysicsStepOf(state, TheStandPlay(kRangedLevel, kRangedStands, stand));
+}
 
 // ---- loading the level to its first frame ----
 
@@ -557,6 +579,13 @@ int main(int argc, char** argv) {
         const int stand = static_cast<int>(i);
         benchmark::RegisterBenchmark(("BM_LevelStep/" + name).c_str(), TrapsLevelStep, stand)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + name).c_str(), TrapsRawPhysicsStep, stand)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (std::size_t i = 0; i < std::size(kRangedStands); ++i) {
+        const std::string name = std::string(kRangedLevel) + ":" + kRangedStands[i].name;
+        const int stand = static_cast<int>(i);
+        benchmark::RegisterBenchmark(("BM_LevelStep/" + name).c_str(), RangedLevelStep, stand)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + name).c_str(), RangedRawPhysicsStep, stand)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_LevelFirstLoad", BM_LevelFirstLoad)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@ struct LevelCase {
     const char* level;      // the scene and its key
     const char* nextLevel;  // the key its finish unlocks
     int scrolls;            // the scrolls its script collects
+    bool boss = false;      // a boss's arena: its finish leaves the resume point alone
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
@@ -73,7 +74,8 @@ protected:
                                         << "get tag:MainEventLog MainEventsLog.Life\n"
                                         << "get tag:MainEventLog MainEventsLog.newScroll\n"
                                         << "pref get " << c.nextLevel << "\n"
-                                        << "pref get " << c.level << "Scroll\n";
+                                        << "pref get " << c.level << "Scroll\n"
+                                        << "pref get NextLevel\n";
         const lntest::GameRun r = lntest::RunGame(
             dir_.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
         *status = r.status;
@@ -99,8 +101,8 @@ TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
     int status = -1;
     const std::vector<json> replies = Play(text, c, &status);
     ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
-    ASSERT_GE(replies.size(), 6u);
-    const auto end = replies.end() - 6;
+    ASSERT_GE(replies.size(), 7u);
+    const auto end = replies.end() - 7;
 
     EXPECT_EQ(end[0]["found"], true);
     EXPECT_EQ(end[0]["active"], true) << "the finish board is not shown";
@@ -111,6 +113,9 @@ TEST_P(LevelCompletionTest, TheScriptPlaysTheLevelToTheFinishBoard) {
     EXPECT_EQ(end[4]["value"], 1) << c.nextLevel << " is not unlocked";
     EXPECT_EQ(end[5]["type"], "int");
     EXPECT_EQ(end[5]["value"], c.scrolls) << "the scroll count is not stored";
+    if (c.boss) {
+        EXPECT_EQ(end[6]["type"], "missing") << "a boss's finish moved the resume point: " << end[6].dump();
+    }
 }
 
 // The first level's run, recorded and replayed: the replay ends on the same picture and leaves the
@@ -188,6 +193,10 @@ TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold)
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
                          ::testing::Values(LevelCase{"Truc3", "Truc4", 3}, LevelCase{"Truc4", "Truc5", 3},
                                            LevelCase{"Truc5", "Truc6", 3}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
+
+INSTANTIATE_TEST_SUITE_P(Bosses, LevelCompletionTest,
+                         ::testing::Values(LevelCase{"BossWolf", "Rung1", 0, true}, LevelCase{"BossFly", "Nui1", 0, true}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 }  // namespace

@@ -84,4 +84,49 @@ json Reply(const std::vector<json>& lines, const std::string& cmd, int nth) {
     return {};
 }
 
+json GetValue(const GameRun& run, const std::string& path, const std::string& field, int nth) {
+    for (const auto& j : run.lines)
+        if (j.value("cmd", "") == "get" && j.value("path", "") == path && j.value("field", "") == field && nth-- == 0)
+            return j.value("value", json());
+    return {};
+}
+
+json FindReply(const GameRun& run, const std::string& path, int nth) {
+    for (const auto& j : run.lines)
+        if (j.value("cmd", "") == "find" && j.value("path", "") == path && nth-- == 0) return j;
+    return json::object();
+}
+
+std::vector<json> EventsSection(const GameRun& run, int section) {
+    std::vector<json> out;
+    int on = -1;
+    bool inside = false;
+    for (const auto& j : run.lines) {
+        if (j.value("cmd", "") == "events") {
+            inside = j.value("events", false);
+            if (inside) ++on;
+        } else if (inside && on == section && j.contains("event")) {
+            out.push_back(j);
+        }
+    }
+    return out;
+}
+
+int AudioPlays(const std::vector<json>& events, const std::string& source, const std::string& clipPrefix) {
+    int n = 0;
+    for (const auto& e : events)
+        if (e.value("event", "") == "audio" && e.value("action", "") == "play" && e.value("source", "") == source &&
+            e.value("clip", "").rfind(clipPrefix, 0) == 0)
+            ++n;
+    return n;
+}
+
+std::vector<std::string> DeathCauses(const std::vector<json>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events)
+        if (e.value("event", "") == "analytics" && e.value("name", "") == "Kill_Count" && e.contains("params"))
+            out.push_back(e["params"].value("Kill_Count", "?"));
+    return out;
+}
+
 }  // namespace lntest

@@ -59,4 +59,18 @@ nlohmann::json Reply(const std::vector<nlohmann::json>& lines, const std::string
 // A whole file's bytes ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& path);
 
+// ---- reading a console run ----
+
+// The "value" of the nth reply to `get PATH FIELD`, or a null json when there is none.
+nlohmann::json GetValue(const GameRun& run, const std::string& path, const std::string& field, int nth = 0);
+// The nth reply to `find PATH` (an empty object when there is none).
+nlohmann::json FindReply(const GameRun& run, const std::string& path, int nth = 0);
+// The engine events printed between the nth "events on" (counting from 0) and the "events off"
+// after it.
+std::vector<nlohmann::json> EventsSection(const GameRun& run, int section);
+// How many audio "play" events of that source have a clip name starting with clipPrefix.
+int AudioPlays(const std::vector<nlohmann::json>& events, const std::string& source, const std::string& clipPrefix);
+// The causes of the ninja's deaths among the events, in order (the "Kill_Count" analytics events).
+std::vector<std::string> DeathCauses(const std::vector<nlohmann::json>& events);
+
 }  // namespace lntest

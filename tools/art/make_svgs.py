@@ -13,18 +13,23 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
+import bosses  # noqa: E402
 import challenge  # noqa: E402
 import enemies  # noqa: E402
+import enemies_flying  # noqa: E402
+import enemies_ranged  # noqa: E402
+import forest  # noqa: E402
 import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
 import particles  # noqa: E402
+import shop  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
 
-MODULES = [heroes, enemies, items, hud, particles, terrain, lobby, story, traps, challenge]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop]
 
 
 def main():

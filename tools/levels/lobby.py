@@ -6,18 +6,19 @@ change the script and run it again rather than editing them.
 
   Boot     the boot screen: the title over the lantern sky, the boot theme; a tap or five seconds
            open the opening story (first launch) or the lobby; the analytics service starts here
-  Lobby    the hub: the wallet, the equipped hero in the temple courtyard, PLAY (the level map),
-           CHALLENGE, SHOP and HEROES, the free-diamond video, settings (music, privacy page),
-           the quit sign with its rating board and the "How to play" board
+  Lobby    the hub: the wallet, the life counter, the equipped hero in the temple courtyard, PLAY
+           (the level map), CHALLENGE, SHOP, HEROES and UPGRADES, the free-diamond video, settings
+           (music, privacy page), the quit sign with its rating board and the "How to play" board
   Select   the level map: a panel per region with its strip of fifteen level buttons, its scroll
            total and its boss seal; region tabs, the play button with the three scroll marks
   cot1     the opening story: four shots with captions and sounds, then the first level
   cotend   the ending story: three shots and two theme changes, then a choice: the map, or the
            regions reset to be played again
 
-Doors left for the screens still to come: the lobby's `ShopPanel` and `HeroPanel` are notices
-until the shop and hero screens are placed there (set mainlv.shopPanel / heroPanel to them); the
-CHALLENGE button loads "Challenge", which opens the fall-back level until that scene exists.
+The shop, hero and upgrade screens and their preview stages are prefabs of their own
+(tools/levels/shop.py): the lobby places them (`ShopPanel`, `HeroPanel`, `UpgradePanel`, the world's
+`ShopStage` and `HeroStage`) and ties them together. The CHALLENGE button loads "Challenge", which
+opens the fall-back level until that scene exists.
 
 tools/levels/generate.py runs it with the other generators (`write_all(folder)` writes everything
 under an asset folder); its scenes carry the map property "generatedBy".
@@ -273,13 +274,37 @@ def counter(name, icon, pos, text_name):
                                   comp("TweenChangeValue")])])
 
 
-def notice_panel(name, title, message, close_hides):
-    return panel(name, title, (980, 560), [
-        node("Message", [rect((0, 10), (860, 260)), text(message, 44, PAPER_TEXT, CENTER)]),
-        button("Button_Close" + name, (0, -190), (340, 110), "hud_button",
-               [call(f"MainCanvas/{name}/Panel/Button_Close{name}", "HireAndShow")],
-               caption="OK", caption_size=46, extra=[comp("MainBtn", HireItems=[close_hides])]),
-    ])
+# The lobby's own buttons and counters, put away while a shop screen is shown.
+LOBBY_ITEMS = ["LivesPanel", "CoinPanel", "DMPanel", "Button_FreeDiamond", "FreeDiamondLabel", "Button_Settings",
+               "Button_Play", "Button_Challenge", "Button_Shop", "Button_Heroes", "Button_Upgrades"]
+
+
+def shop_screens():
+    """The shop, hero and upgrade screens (tools/levels/shop.py), tied to the world's stages and to
+    the lobby's wallet and clicks."""
+    def override(path, type_, **fields):
+        return {"path": path, "type": type_, "fields": fields}
+
+    stage, hall = "World/ShopStage", "World/HeroStage"
+    # Each screen takes the whole view: the lobby's own buttons and counters go away, the dojo
+    # backdrop covers the courtyard.
+    cover = override("", "ShopBackdrop", backdrop="World/ShopBackdrop", lobbyItems=[f"MainCanvas/{n}" for n in LOBBY_ITEMS])
+    shop = [cover] + [override(f"Frame/Contents/{tab}/Window", "ShopStageWindow", stage=stage) for tab in ("Weapons", "Disguises")]
+    shop += [override("Frame/Contents/Weapons", "ShopFiTieu", weaponShopGuide=stage),
+             override("Frame/Contents/Disguises", "ShopDivineItemScript", weaponShopGuide=stage)]
+    heroes_ = [cover, override("Frame/Window", "ShopStageWindow", stage=hall)]
+    heroes_ += [override(f"Frame/Cards/Hero_{key}", "ItemHeroScript", heroPreview=f"{hall}/{key.title()}") for key, *_ in HEROES]
+    trees = ("Dash", "Fi", "HP", "Trans")
+    upgrades = [cover] + [override(f"Frame/Tabs/Tab_{t}", "Button", onClick=[call(f"MainCanvas/UpgradePanel/Frame/Tabs/Tab_{t}", "HireAndShow"),
+                                                             call("MainCanvas", "ClickNomal")]) for t in trees]
+    # Closing the upgrades brings the lobby's wallet up to date.
+    upgrades.append(override("Frame/TopBar/Button_CloseUpgrades", "Button",
+                             onClick=[call("MainCanvas/UpgradePanel/Frame/TopBar/Button_CloseUpgrades", "HireAndShow"),
+                                      call("MainCanvas", "ClickNomal"), call("MainCanvas", "GetCoin")]))
+    upgrades += [override(f"Frame/Trees/{t}", f"StarTree{t}", main="MainCanvas") for t in trees]
+    return [{"prefab": "ShopScreen", "name": "ShopPanel", "active": False, "overrides": shop},
+            {"prefab": "HeroScreen", "name": "HeroPanel", "active": False, "overrides": heroes_},
+            {"prefab": "UpgradeScreen", "name": "UpgradePanel", "active": False, "overrides": upgrades}]
 
 
 def lobby_screen():
@@ -330,13 +355,18 @@ def lobby_screen():
         sign_button("Button_HowToPlay", "NextPageButton", {"bang": "World/HowToBoard", "Vec3": howto_on},
                     (-7.6, -4.3, 0), "lobby_sign_green", "HOW TO PLAY", 0.95),
         rating, howto,
+        # The shop screens' backdrop and preview stages: world objects shown while a screen is.
+        sprite("ShopBackdrop", "shop_bg_dojo", (0, 0, 0), 1.0, 60, active=False),
+        {"prefab": "ShopStage", "name": "ShopStage"},
+        {"prefab": "HeroStage", "name": "HeroStage"},
     ])
 
-    big = [("storyPlayBtn", "Button_Play", "PLAY", "lobby_btn_gold", 200),
-           ("ZombieModeBtn", "Button_Challenge", "CHALLENGE", "lobby_btn_red", 40),
-           ("shopBtn", "Button_Shop", "SHOP", "lobby_btn_jade", -120),
-           ("heroBtn", "Button_Heroes", "HEROES", "lobby_btn_violet", -280)]
+    big = [("storyPlayBtn", "Button_Play", "PLAY", "lobby_btn_gold", 260),
+           ("ZombieModeBtn", "Button_Challenge", "CHALLENGE", "lobby_btn_red", 100),
+           ("shopBtn", "Button_Shop", "SHOP", "lobby_btn_jade", -60),
+           ("heroBtn", "Button_Heroes", "HEROES", "lobby_btn_violet", -220)]
     ui_kids = [
+        {"prefab": "LivesCounter", "name": "LivesPanel"},
         counter("CoinPanel", "hud_icon_coin", (140, 470), "CoinText"),
         counter("DMPanel", "hud_icon_diamond", (530, 470), "DMText"),
         button("Button_FreeDiamond", (800, 470), (140, 140), "hud_btn_bg", [], icon="hud_icon_video", icon_size=(84, 84)),
@@ -345,6 +375,9 @@ def lobby_screen():
     ]
     for field, name, caption, sp, y in big:
         ui_kids.append(button(name, (620, y), (520, 150), sp, [], caption=caption, caption_size=60))
+    ui_kids.append(button("Button_Upgrades", (620, -380), (520, 150), "shop_btn_blue",
+                          [call("MainCanvas/Button_Upgrades", "HireAndShow"), call("MainCanvas", "ClickNomal")],
+                          caption="UPGRADES", caption_size=60, extra=[comp("MainBtn", ShowItem=["MainCanvas/UpgradePanel"])]))
     ui_kids += [
         panel("SettingPanel", "SETTINGS", (980, 620), [
             button("Button_Music", (0, 120), (640, 130), "hud_button", [call("MainCanvas", "MusicOnOff")]),
@@ -356,8 +389,7 @@ def lobby_screen():
                    caption="CLOSE", caption_size=46, caption_color=PAPER_TEXT,
                    extra=[comp("MainBtn", HireItems=["MainCanvas/SettingPanel"])]),
         ]),
-        notice_panel("ShopPanel", "SHOP", "The shop is being stocked.\nIt opens in a coming build.", "MainCanvas/ShopPanel"),
-        notice_panel("HeroPanel", "HEROES", "The heroes' hall is being built.\nIt opens in a coming build.", "MainCanvas/HeroPanel"),
+        *shop_screens(),
         loading(),
     ]
     fields = {"coinText": "MainCanvas/CoinPanel/CoinText", "dmText": "MainCanvas/DMPanel/DMText",
@@ -562,7 +594,7 @@ def write_all(assets):
     Out.assets = assets
     write_prefab("LobbyBoard", lobby_board(), "The lobby's sound board (LobbyAudio): the lobby screens place one; the first to start plays for the whole run and later copies remove themselves.")
     write_prefab("BootScreen", boot_screen(), "The boot screen: FirstScene (the stored volume, the boot theme, the story or the lobby after a tap or five seconds) and the analytics start-up.")
-    write_prefab("LobbyScreen", lobby_screen(), "The lobby: the courtyard with the equipped hero, the sprite buttons (quit with its rating board, how to play) and the lobby canvas with mainlv on the object tagged MainCanvas. ShopPanel and HeroPanel are notices until the shop and hero screens take their place.")
+    write_prefab("LobbyScreen", lobby_screen(), "The lobby: the courtyard with the equipped hero and the shop's preview stages, the sprite buttons (quit with its rating board, how to play) and the lobby canvas with mainlv on the object tagged MainCanvas, the life counter, and the shop, hero and upgrade screens.")
     write_prefab("LevelMap", level_map(), "The level map: a panel per region (MainSlideLevels with fifteen LevelButtons and the boss seal), the region tabs, the play button with the scroll marks, the boss door and the not-in-this-build notice.")
     opening, open_anim = story_opening()
     ending, end_anim = story_ending()

@@ -27,13 +27,15 @@ SHOTS = os.environ.get("SHOTS")
 
 
 class Game:
-    """The game headless with the console on standard input: one command, one JSON reply."""
+    """The game headless with the console on standard input: one command, one JSON reply. With
+    `events on`, the game's log lines that come between replies are kept in `logs`."""
 
     def __init__(self, seed=1):
         self.profile = tempfile.mkdtemp()
         self.p = subprocess.Popen([BIN, "--headless", "--seed", str(seed), "--profile-dir", self.profile, "--exec", "-"],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                   cwd=ROOT)
+        self.logs = []
 
     def c(self, line):
         self.p.stdin.write(line + "\n")
@@ -46,6 +48,8 @@ class Game:
                 reply = json.loads(out)
             except ValueError:
                 continue
+            if reply.get("event") == "log":
+                self.logs.append(reply.get("text", ""))
             if "cmd" in reply:
                 if not reply.get("ok"):
                     raise RuntimeError(f"{line}: {reply}")

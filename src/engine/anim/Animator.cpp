@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimCodec.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -72,8 +73,14 @@ void Animator::Bind() {
     ResetParameters();
     behaviours_.resize(static_cast<std::size_t>(controller_->behaviourCount));
     for (const AnimatorState& s : controller_->states)
-        for (std::size_t i = 0; i < s.behaviours.size(); ++i)
-            behaviours_[static_cast<std::size_t>(s.behaviourBase) + i] = StateBehaviours::Create(s.behaviours[i]);
+        for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+            std::unique_ptr<StateMachineBehaviour> b = StateBehaviours::Create(s.behaviours[i]);
+            // The loader has tried these values on a probe instance already.
+            std::string err;
+            if (b && i < s.behaviourFields.size() && s.behaviourFields[i] && !b->SetFields(*s.behaviourFields[i], err))
+                Log::Error("Animator on '" + gameObject().name + "': state '" + s.name + "': behaviour '" + s.behaviours[i] + "': " + err);
+            behaviours_[static_cast<std::size_t>(s.behaviourBase) + i] = std::move(b);
+        }
     bindings_.assign(static_cast<std::size_t>(controller_->bindingCount), Ref<Component>());
     bindingState_.assign(static_cast<std::size_t>(controller_->bindingCount), 0);
     state_ = controller_->defaultState;

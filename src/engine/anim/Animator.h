@@ -1,7 +1,8 @@
 // Plays an animator controller on its object: keeps the controller's parameters, runs its state
 // machine, drives the sprites and poses of the clips, fires animation events and calls state
 // behaviours. Animators update in the engine's Animate phase (after Update and the routines, before
-// the tweens), so parameters set in Update take effect in the same frame.
+// the tweens), so parameters set in Update take effect in the same frame; an AnimatePhysics
+// animator updates in each physics tick instead (after the physics step and its callbacks).
 //
 // One animator update, for the current state:
 //   1. a Play requested since the last update takes effect (exit the old state, enter the new);
@@ -34,7 +35,11 @@
 
 namespace ln {
 
-enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
+// When an animator updates: Normal, once a frame in the Animate phase by game time (it stands at
+// time scale 0); UnscaledTime, once a frame by real time (pause menus); AnimatePhysics, once per
+// physics tick by the fixed step, after the physics step and its callbacks (so state behaviours
+// that move bodies move them by exactly one step per tick, whatever the frame rate).
+enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1, AnimatePhysics = 2 };
 
 class Animator : public Component {
     LN_TYPE(Animator, Component)

@@ -353,12 +353,29 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, std
                         Fail("speed parameter '" + multiplier + "' is not a float");
                 }
                 if (sj.contains("behaviours")) {
-                    if (!sj["behaviours"].is_array()) Fail("\"behaviours\" must be a list of class names");
+                    const char* const kList = "\"behaviours\" must be a list of class names or {\"class\", \"fields\"} objects";
+                    if (!sj["behaviours"].is_array()) Fail(kList);
                     for (const Json& b : sj["behaviours"]) {
-                        if (!b.is_string()) Fail("\"behaviours\" must be a list of class names");
-                        const std::string cls = b.get<std::string>();
+                        std::string cls;
+                        std::shared_ptr<const Json> fields;
+                        if (b.is_string()) {
+                            cls = b.get<std::string>();
+                        } else if (b.is_object() && b.contains("class") && b["class"].is_string()) {
+                            cls = b["class"].get<std::string>();
+                            for (auto it = b.begin(); it != b.end(); ++it)
+                                if (it.key() != "class" && it.key() != "fields") Fail("behaviour '" + cls + "': unknown key '" + it.key() + "'");
+                            if (b.contains("fields")) fields = std::make_shared<const Json>(b["fields"]);
+                        } else {
+                            Fail(kList);
+                        }
                         if (!StateBehaviours::Exists(cls)) Fail("unknown state behaviour class '" + cls + "'");
+                        if (fields) {
+                            // A probe instance takes the values now, so a bad one fails with the file.
+                            std::string e;
+                            if (!StateBehaviours::Create(cls)->SetFields(*fields, e)) Fail("behaviour '" + cls + "': " + e);
+                        }
                         s.behaviours.push_back(cls);
+                        s.behaviourFields.push_back(std::move(fields));
                     }
                 }
             } catch (const ParseError& e) {

@@ -51,6 +51,8 @@ struct AnimatorState {
     // clip backwards (a walk played in reverse while stepping back); its events do not fire then.
     int speedParameter = -1;
     std::vector<std::string> behaviours;  // class names (StateBehaviours)
+    // The designer values of each behaviour (parallel to behaviours; null: none given).
+    std::vector<std::shared_ptr<const nlohmann::json>> behaviourFields;
     std::vector<AnimatorTransition> transitions;
     int behaviourBase = 0;  // index of its first behaviour in an animator's table
 };

@@ -1,5 +1,6 @@
 #include "engine/anim/StateBehaviours.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace ln {
@@ -31,6 +32,12 @@ std::unique_ptr<StateMachineBehaviour> StateBehaviours::Create(std::string_view 
     for (const auto& [n, f] : table())
         if (n == name) return f();
     return nullptr;
+}
+
+bool StateMachineBehaviour::SetFields(const nlohmann::json& fields, std::string& err) {
+    if (fields.is_object() && fields.empty()) return true;
+    err = "takes no fields";
+    return false;
 }
 
 }  // namespace ln

@@ -165,7 +165,7 @@ class TypeBuilder;
 #define LN_TYPE(Class, BaseClass)                                             \
 public:                                                                       \
     using Super = BaseClass;                                                  \
-    static constexpr const char* kTypeName = #Class;                          \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Class;         \
     static const ::ln::TypeInfo& StaticType();                                \
     const ::ln::TypeInfo& GetType() const override { return StaticType(); }   \
     static void Describe(::ln::TypeBuilder<Class>& t);                        \

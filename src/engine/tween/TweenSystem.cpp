@@ -81,7 +81,8 @@ void TweenSystem::Recycle(std::unique_ptr<detail::TweenCore> core) {
     if (!core) return;
     // Its callbacks go now, with whatever they hold.
     core->Recycle();
-    auto& spare = spare_[std::type_index(typeid(*core))];
+    const detail::TweenCore& kind = *core;
+    auto& spare = spare_[std::type_index(typeid(kind))];
     // Room for every core it may keep at once, so keeping one never grows the list.
     if (spare.capacity() < kSparePerKind) spare.reserve(kSparePerKind);
     if (spare.size() < kSparePerKind) spare.push_back(std::move(core));

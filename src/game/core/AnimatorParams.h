@@ -30,6 +30,7 @@ inline const ln::NameId Die = ln::InternName("Die");
 inline const ln::NameId Died = ln::InternName("Died");
 inline const ln::NameId Up = ln::InternName("Up");
 inline const ln::NameId Action = ln::InternName("Action");
+inline const ln::NameId Nem = ln::InternName("Nem");
 
 // Level objects, panels and effects.
 inline const ln::NameId Hit = ln::InternName("Hit");

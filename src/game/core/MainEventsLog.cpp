@@ -21,7 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
-#include "game/bosses/BossIntro.h"
+#include "game/bosses/BossStageIntro.h"
 #include "game/core/AnimatorParams.h"
 #include "game/core/CameraFollowTarget.h"
 #include "game/core/GlobalVariable.h"
@@ -250,10 +250,10 @@ void MainEventsLog::FadeInDonelv1(int i) {
     if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->ActiveCheckpoint = ninja->transform().position();
 }
 
-// The boss stages' openings are the bosses' own (game/bosses/BossIntro).
-ln::Routine MainEventsLog::IntroBossFly() { return BossIntro::Fly(*this); }
+// The boss stages' openings are the bosses' own (game/bosses/BossStageIntro).
+ln::Routine MainEventsLog::IntroBossFly() { return BossStageIntro::Fly(*this); }
 
-ln::Routine MainEventsLog::IntroBossWolf() { return BossIntro::Wolf(*this); }
+ln::Routine MainEventsLog::IntroBossWolf() { return BossStageIntro::Wolf(*this); }
 
 ln::Ref<ln::GameObject> MainEventsLog::NinjaObject() const {
     NinjaMovementScript* ninja = NinjaMovScript.get();

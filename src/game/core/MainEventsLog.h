@@ -209,7 +209,7 @@ public:
     void TingTing();
     void CritHUD(ln::Vec3 p);
 
-    // ---- boss intros (routines, started by FadeInDone; what they do is in game/bosses/BossIntro) ----
+    // ---- boss intros (routines, started by FadeInDone; what they do is in game/bosses/BossStageIntro) ----
     ln::Routine IntroBossFly();
     ln::Routine IntroBossWolf();
 

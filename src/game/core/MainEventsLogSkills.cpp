@@ -1,5 +1,6 @@
 // Skill values from the upgrade levels, the six gauges of the skill buttons, the diamond gates and
 // charge of the paid skills, the checkpoint charge bar, and the diamond-video pop-up.
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,12 @@ constexpr std::array<int, 8> kCritByFiLevel{6, 9, 12, 16, 20, 25, 30, 35};
 constexpr std::array<float, 8> kShieldSecondsByHPLevel{8, 8, 10, 10, 12, 12, 15, 15};
 constexpr std::array<float, 8> kTransCoolDownByTransLevel{12, 11, 11, 10, 10, 9, 9, 7};
 constexpr std::array<float, 8> kTransSecondsByTransLevel{4, 4, 5, 5, 6, 6, 7, 7};
+// The dash tree takes a second off the dash cool-down per node and the health tree's odd nodes add
+// a starting life, as their nodes say; both count from what the boosters left in
+// "TimeDashCoolDown" (16 s, 11 s boosted) and "Life" (3, or 5 / 8 boosted).
+constexpr std::array<float, 8> kDashCoolDownByDashLevel{16, 15, 14, 13, 12, 11, 10, 9};
+constexpr std::array<int, 8> kLivesByHPLevel{3, 4, 4, 5, 5, 6, 6, 7};
+constexpr float kShortestDashCoolDown = 1.0f;
 constexpr int kMaxUpgradeLevel = 7;
 
 // A stored level as a table index (a damaged value never reads outside the tables).
@@ -59,10 +66,10 @@ void MainEventsLog::GetInfoUpgrage() {
     const int transLevel = ln::Prefs::GetInt("TransLevel");
 
     if (NinjaMovementScript* ninja = NinjaMovScript.get()) ninja->MaxSkillDash = dashLevel == kMaxUpgradeLevel;
-    // The dash cool-down comes from the booster's key, not from the dash level.
-    dashCoolDown = static_cast<float>(GetTimeDashCoolDown());
+    const float dashUpgrade = kDashCoolDownByDashLevel[0] - kDashCoolDownByDashLevel[LevelIndex(dashLevel)];
+    dashCoolDown = std::max(kShortestDashCoolDown, static_cast<float>(GetTimeDashCoolDown()) - dashUpgrade);
     crit = kCritByFiLevel[LevelIndex(fiLevel)];
-    run.Life = GetLife();
+    run.Life = GetLife() + (kLivesByHPLevel[LevelIndex(hpLevel)] - kLivesByHPLevel[0]);
     timeBV = kShieldSecondsByHPLevel[LevelIndex(hpLevel)];
     transCoolDown = kTransCoolDownByTransLevel[LevelIndex(transLevel)];
     transTime = kTransSecondsByTransLevel[LevelIndex(transLevel)];

@@ -1,14 +1,12 @@
 #include "game/enemies/LinhCauGai.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
+#include "game/enemies/LinhSummoner.h"
 #include "game/enemies/SoldierFields.h"
 #include "game/player/NinjaMovementScript.h"
 
@@ -95,21 +93,8 @@ void LinhCauGai::iDied() {
 
 // minionCount - 1, kept within 0 .. maxMinionCount.
 void LinhCauGai::LeaveSummoner() {
-    ln::GameObject* owner = summoner.get();
-    if (!owner) return;
-    for (const auto& c : owner->components()) {
-        const ln::TypeInfo& type = c->GetType();
-        if (type.name() != "LinhSummoner") continue;
-        const ln::FieldInfo* count = type.FindField("minionCount");
-        const ln::FieldInfo* most = type.FindField("maxMinionCount");
-        if (!count || !most) return;
-        const int left = count->get(*c).get<int>() - 1;
-        const int top = std::max(0, most->get(*c).get<int>());
-        ln::FieldContext ctx;
-        std::string err;
-        count->set(*c, std::clamp(left, 0, top), ctx, err);
-        return;
-    }
+    if (ln::GameObject* owner = summoner.get())
+        if (auto* s = owner->GetComponent<LinhSummoner>()) s->MinionDie();
 }
 
 }  // namespace game

@@ -22,8 +22,7 @@ public:
 
     ln::Vec3 runPoint{};                      // its position at set-up: home
     ln::Ref<ln::Collider2D> corpseCollider;   // enabled on death: the corpse rests on it
-    // The summoner that spawned it (a LinhSummoner), or none. The minion reaches its
-    // minionCount and maxMinionCount through their registered names.
+    // The summoner that spawned it (the object of a LinhSummoner), or none.
     ln::Ref<ln::GameObject> summoner;
     bool dropItem = true;       // the kill is reported to the ninja
     float timedelayRun = 0.5f;  // the pause before it first flies home, seconds

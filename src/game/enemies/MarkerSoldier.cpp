@@ -107,13 +107,13 @@ void MarkerSoldier::MarkerTick() {
     DiTuan();
 }
 
-void MarkerSoldier::ChaseAndSwing() {
+void MarkerSoldier::ChaseAndSwing(float reach) {
     const ln::Transform* ninja = player.get();
     if (!ninja) return;
     const ln::Vec3 own = position();
     MoveToward({ninja->position().x, own.y, own.z}, speedFollow);
     FaceToward(ninja->position().x);
-    if (IsPlayer(Ray(attackDistance - kSwingReach))) StartAttack();
+    if (IsPlayer(Ray(reach >= 0.0f ? reach : attackDistance - kSwingReach))) StartAttack();
 }
 
 void MarkerSoldier::ChaseNinja() {

@@ -60,8 +60,9 @@ protected:
     void MarkerTick();
 
     // Chase-and-swing after the first step (target and cue): run toward the ninja's x at
-    // speedFollow, face him, and swing when the ninja is within attackDistance - 0.5.
-    void ChaseAndSwing();
+    // speedFollow, face him, and swing when the ninja is within attackDistance - 0.5 (or within
+    // `reach` when given: the gunner fires at its gun's full reach).
+    void ChaseAndSwing(float reach = -1.0f);
     // The chase-and-swing attack step whole: the ninja becomes the target, then chase-and-swing.
     void ChaseNinja();
     // The same with the first-sight cue EnemyXienKG before the chase (played once, clearing speak).

@@ -13,6 +13,7 @@
 #include "game/core/AnimatorParams.h"
 #include "game/core/MainEventsLog.h"
 #include "game/effects/EffectController.h"
+#include "game/enemies/EnemyLinks.h"
 #include "game/player/NinjaMovementScript.h"
 
 namespace game {
@@ -43,17 +44,12 @@ void Soldier::Exp() { Killed(*this, true); }
 
 void Soldier::FindLevelObjects(bool copyCrit) {
     body_ = GetComponent<ln::Rigidbody2D>();
-    // The tagged object is the ninja's body; a part of him that carries the tag too (a sensor)
-    // leads to the same body.
-    if (ln::GameObject* tagged = ln::GameObject::FindWithTag("Player")) {
-        NinjaMovementScript* ninja = tagged->GetComponentInParent<NinjaMovementScript>();
-        PlayerScript = ninja;
-        player = ninja ? &ninja->transform() : &tagged->transform();
+    if (ln::GameObject* ninja = enemy::FindNinjaObject()) {
+        PlayerScript = ninja->GetComponent<NinjaMovementScript>();
+        player = &ninja->transform();
     }
-    if (ln::GameObject* run = ln::GameObject::FindWithTag("MainEventLog")) {
-        mainEvent = run->GetComponent<MainEventsLog>();
-        if (copyCrit && mainEvent) crit = mainEvent->crit;
-    }
+    mainEvent = enemy::FindLevelRun();
+    if (copyCrit && mainEvent) crit = mainEvent->crit;
 }
 
 void Soldier::RecordSpriteScale() {
@@ -144,9 +140,9 @@ ln::RaycastHit2D Soldier::Ray(float length) const {
     return ln::Physics2D::Raycast({o.x, o.y}, dir, length, layer);
 }
 
-bool Soldier::IsPlayer(const ln::RaycastHit2D& hit) { return hit && hit.collider->CompareTag("Player"); }
+bool Soldier::IsPlayer(const ln::RaycastHit2D& hit) { return enemy::IsPlayer(hit); }
 
-void Soldier::Strike(const ln::RaycastHit2D& hit) {
+void Soldier::Strike(const ln::RaycastHit2D& hit, void (NinjaMovementScript::*wound)()) {
     if (!IsPlayer(hit)) return;
     NinjaMovementScript* ninja = PlayerScript.get();
     if (ninja && ninja->BVed) {
@@ -154,7 +150,7 @@ void Soldier::Strike(const ln::RaycastHit2D& hit) {
         return;
     }
     if (EffectController* fx = Effect()) fx->ToeMau(hit.point);
-    if (ninja) ninja->NinjaBiXien();
+    if (ninja) (ninja->*(wound ? wound : &NinjaMovementScript::NinjaBiXien))();
 }
 
 void Soldier::ContactStrike(const ln::RaycastHit2D& hit) {
@@ -219,10 +215,7 @@ void Soldier::DieInPlace() {
 
 // ---- the services ----
 
-EffectController* Soldier::Effect() const {
-    ln::GameObject* service = ln::GameObject::FindWithTag("Effect");
-    return service ? service->GetComponent<EffectController>() : nullptr;
-}
+EffectController* Soldier::Effect() const { return enemy::FindEffects(); }
 
 void Soldier::SetAnimBool(ln::NameId name, bool value) {
     if (ln::Animator* a = anim.get()) a->SetBool(name, value);

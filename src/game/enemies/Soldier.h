@@ -1,8 +1,8 @@
-// The melee soldiers' shared record and the steps every member of the family repeats: set-up,
+// The soldiers' shared record and the steps every member of the family repeats: set-up,
 // the activation window, the move-toward primitive, the facing rule, the strike ray, the critical
 // roll, the sword strike, the death entry points Hit2, DashOver and Exp, and the corpse. Each
-// soldier class (EnemyBase, LinhGacKG, LinhCamKiem, LinhDash, LinhGacKK, LinhGai, LinhCauGai)
-// derives from this one and writes its own physics tick, attack step, strike, Hit and death
+// soldier class (EnemyBase, LinhGacKG, LinhCamKiem, LinhDash, LinhGacKK, LinhGai, LinhCauGai, and
+// the ranged LinhGacSung, LinhNemBom and LinhSummoner) derives from this one and writes its own physics tick, attack step, strike, Hit and death
 // (iDied) in its own order, out of these steps, where they are not the family's shared ones.
 //
 // A soldier object is: this behaviour, a Rigidbody2D and its colliders on the root (tagged
@@ -13,7 +13,8 @@
 //
 // Not every class declares every member below: each registers only the fields the family gives
 // it (LinhDash has no crit, speak or active; LinhCamKiem and LinhCauGai no speak; LinhGai no
-// attackingTime), and never reads the others.
+// attackingTime; the bomb thrower only its hand, state machine, references and flags), and never
+// reads the others.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -120,8 +121,9 @@ protected:
     // The ray from startPoint along dir.
     ln::RaycastHit2D Ray(float length) const;
     static bool IsPlayer(const ln::RaycastHit2D& hit);
-    // A swing's strike on what the ray met: sparks off a shielded ninja, else blood and the impale.
-    void Strike(const ln::RaycastHit2D& hit);
+    // A swing's or a shot's strike on what the ray met: sparks off a shielded ninja, else blood and
+    // the wound (the impale NinjaBiXien; a gun's NinjaBiBan).
+    void Strike(const ln::RaycastHit2D& hit, void (NinjaMovementScript::*wound)() = nullptr);
     // A charger's contact: blood and the impale, nothing at all on a shielded ninja.
     void ContactStrike(const ln::RaycastHit2D& hit);
     // Sets attacking, fires "Attack" and starts the cool-down.

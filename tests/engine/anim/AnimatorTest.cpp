@@ -3,12 +3,15 @@
 // file format, on the shipped hero sprites.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/BehaviourFields.h"
 #include "engine/anim/StateBehaviours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,6 +55,40 @@ public:
 class Hub : public ln::StateMachineBehaviour {
 public:
     void OnStateUpdate(ln::Animator& a, const ln::AnimatorStateInfo&) override { a.SetTrigger("Attack"); }
+};
+
+// Adds up its updates and the time they saw, into the object's tally.
+struct Tally {
+    int updates = 0;
+    double seconds = 0.0;
+};
+std::map<std::string, Tally> g_tally;
+class Ticker : public ln::StateMachineBehaviour {
+public:
+    void OnStateUpdate(ln::Animator& a, const ln::AnimatorStateInfo&) override {
+        Tally& t = g_tally[a.gameObject().name];
+        ++t.updates;
+        t.seconds += ln::Time::deltaTime();
+    }
+};
+
+// Designer values from the controller file; each entry of its state reports them.
+class Tuned : public ln::StateMachineBehaviour {
+public:
+    float rate = 1.0f;
+    bool fire = false;
+    std::string shot = "rock";
+    ln::Vec2 point{};
+    int count = 3;
+    bool SetFields(const json& f, std::string& err) override {
+        return ln::BehaviourFields(f, err).Read("rate", rate).Read("fire", fire).Read("shot", shot).Read("point", point).Read("count", count).Done();
+    }
+    void OnStateEnter(ln::Animator&, const ln::AnimatorStateInfo& s) override {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s rate %.2f fire %d shot %s point %.0f,%.0f count %d", std::string(s.name).c_str(), rate,
+                      fire ? 1 : 0, shot.c_str(), point.x, point.y, count);
+        g_calls.emplace_back(text);
+    }
 };
 
 // Test controller: Idle (0.5 s loop) <-> Run by bool, Idle -> Attack by trigger, Attack -> Idle by
@@ -103,6 +140,8 @@ protected:
         ln::Assets::SetRoot(LN_SOURCE_ASSETS);
         ln::StateBehaviours::Register<Recorder>("Recorder");
         ln::StateBehaviours::Register<Hub>("Hub");
+        ln::StateBehaviours::Register<Ticker>("Ticker");
+        ln::StateBehaviours::Register<Tuned>("Tuned");
         std::string err;
         controller_ = ln::AnimatorController::Parse(TestController(), "test", err);
         ASSERT_NE(controller_, nullptr) << err;
@@ -335,6 +374,84 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTheGameIsPaused) {
     ui->speed = 2.0f;
     Step(0.125);
     EXPECT_NEAR(ui->GetCurrentStateInfo().normalizedTime, 1.0f, 1e-5f);
+}
+
+// A physics-ticked animator advances by the fixed step once per physics tick, whatever the frame
+// rate (its behaviours see the fixed step as their delta); a frame animator beside it ticks per frame.
+TEST_F(AnimatorTest, PhysicsAnimatorsTickOncePerPhysicsStep) {
+    std::string err;
+    auto c = ln::AnimatorController::Parse(json::parse(R"({"states": [{"name": "Move", "behaviours": ["Ticker"]}]})"), "ticks", err);
+    ASSERT_NE(c, nullptr) << err;
+    auto make = [&](const char* name, ln::AnimatorUpdateMode mode) {
+        auto* a = ln::GameObject::Create(name)->AddComponent<ln::Animator>();
+        a->updateMode = mode;
+        a->SetRuntimeAnimatorController(c.get());
+        return a;
+    };
+    ln::Animator* physics = make("physics", ln::AnimatorUpdateMode::AnimatePhysics);
+    make("frame", ln::AnimatorUpdateMode::Normal);
+    Frames(2);  // both have entered
+    for (const int fps : {60, 30, 144}) {
+        SCOPED_TRACE(fps);
+        g_tally.clear();
+        const double fixed0 = ln::Time::fixedTime();
+        const float n0 = physics->GetCurrentStateInfo().normalizedTime;
+        Frames(fps, 1.0 / fps);  // one second
+        const int ticks = static_cast<int>((ln::Time::fixedTime() - fixed0) / 0.02 + 0.5);
+        EXPECT_NEAR(ticks, 50, 1);
+        EXPECT_EQ(g_tally["physics"].updates, ticks);
+        EXPECT_NEAR(g_tally["physics"].seconds, 0.02 * ticks, 1e-5);
+        EXPECT_NEAR(physics->GetCurrentStateInfo().normalizedTime - n0, 0.02f * static_cast<float>(ticks), 1e-4f);
+        EXPECT_EQ(g_tally["frame"].updates, fps);
+    }
+    ln::Time::SetTimeScale(0.0f);
+    g_tally.clear();
+    Frames(30);
+    EXPECT_EQ(g_tally["physics"].updates, 0) << "no physics ticks at time scale 0";
+    ln::Time::SetTimeScale(1.0f);
+}
+
+// A controller gives each state's behaviour its own designer values; bad ones fail with the file.
+TEST_F(AnimatorTest, StateBehavioursTakeDesignerValuesFromTheControllerFile) {
+    std::string err;
+    auto c = ln::AnimatorController::Parse(json::parse(R"({
+        "states": [
+          {"name": "Rocks", "behaviours": [{"class": "Tuned", "fields": {"rate": 0.7, "point": [3, -2]}}]},
+          {"name": "Fire", "behaviours": [{"class": "Tuned", "fields": {"fire": true, "shot": "fireball", "count": 1}}]},
+          {"name": "Plain", "behaviours": ["Tuned"]}
+        ]})"),
+                                           "tuned", err);
+    ASSERT_NE(c, nullptr) << err;
+    auto* a = ln::GameObject::Create("boss")->AddComponent<ln::Animator>();
+    a->SetRuntimeAnimatorController(c.get());
+    Step(kStep);
+    for (const char* state : {"Fire", "Plain"}) {
+        a->Play(state);
+        Step(kStep);
+    }
+    const std::vector<std::string> expected = {"Rocks rate 0.70 fire 0 shot rock point 3,-2 count 3",
+                                               "Fire rate 1.00 fire 1 shot fireball point 0,0 count 1",
+                                               "Plain rate 1.00 fire 0 shot rock point 0,0 count 3"};
+    EXPECT_EQ(g_calls, expected) << "each state's instance has its own values; unset ones keep their defaults";
+
+    struct Case {
+        const char* behaviours;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([{"class": "Tuned", "fields": {"rait": 1}}])", "state 'A': behaviour 'Tuned': unknown field 'rait'"},
+        {R"([{"class": "Tuned", "fields": {"fire": "yes"}}])", "state 'A': behaviour 'Tuned': field 'fire': expects bool"},
+        {R"([{"class": "Tuned", "fields": [1, 2]}])", "state 'A': behaviour 'Tuned': \"fields\" must be an object"},
+        {R"([{"class": "Recorder", "fields": {"rate": 1}}])", "state 'A': behaviour 'Recorder': takes no fields"},
+        {R"([{"class": "Tuned", "feilds": {}}])", "state 'A': behaviour 'Tuned': unknown key 'feilds'"},
+        {R"([{"fields": {}}])", "\"behaviours\" must be a list of class names or"},
+    };
+    for (const Case& k : cases) {
+        std::string e;
+        const json j = json::parse(std::string(R"({"states": [{"name": "A", "behaviours": )") + k.behaviours + "}]}");
+        EXPECT_EQ(ln::AnimatorController::Parse(j, "bad", e), nullptr) << k.error;
+        EXPECT_NE(e.find(k.error), std::string::npos) << "got: " << e;
+    }
 }
 
 TEST_F(AnimatorTest, SwappingTheControllerAtRunTime) {

@@ -114,6 +114,7 @@ TEST_F(MessageFieldTest, FieldsByNameWithTheirTypesChecked) {
         {"hp", 5, ""},
         {"hp", 2.0, ""},  // a whole float is an int
         {"hp", 2.5, "expects int, got float"},
+        {"hp", 1e42, "expects int, got float"},  // whole, but beyond any int
         {"hp", "five", "expects int, got string"},
         {"speed", 4, ""},
         {"speed", true, "expects float, got bool"},

@@ -72,7 +72,7 @@ TEST_F(LevelStartTest, TopUpgradesGiveTheTopSkillValues) {
     EXPECT_FLOAT_EQ(m.timeBV, 15.0f);
     EXPECT_FLOAT_EQ(m.transTime, 7.0f);
     EXPECT_FLOAT_EQ(m.transCoolDown, 7.0f);
-    EXPECT_FLOAT_EQ(m.dashCoolDown, 11.0f);
+    EXPECT_FLOAT_EQ(m.dashCoolDown, 4.0f);  // the booster's 11 s less the seven dash nodes
 }
 
 TEST_F(LevelStartTest, LivesDependOnTheKindOfLevel) {

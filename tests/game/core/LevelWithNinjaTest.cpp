@@ -145,7 +145,7 @@ TEST_F(LevelWithNinjaTest, TheUpgradeValuesAreHandedToTheNinja) {
     ln::Prefs::SetInt("TimeDashCoolDown", 11);
     LoadLevel("Truc3");
     EXPECT_TRUE(Ninja().MaxSkillDash);
-    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 11.0f);
+    EXPECT_FLOAT_EQ(Ninja().DashCoolDown, 4.0f);  // the booster's 11 s less the seven dash nodes
     EXPECT_FLOAT_EQ(Ninja().TransCoolDown, 7.0f);
     EXPECT_FLOAT_EQ(Ninja().timeTrans, 7.0f);
     EXPECT_FLOAT_EQ(Ninja().timeBV, 15.0f);

@@ -16,6 +16,7 @@
 #include "game/enemies/LinhCamKiem.h"
 #include "game/enemies/LinhCauGai.h"
 #include "game/enemies/LinhGai.h"
+#include "game/enemies/LinhSummoner.h"
 #include "game/enemies/MarkerSoldier.h"
 #include "game/enemies/Soldier.h"
 
@@ -691,23 +692,10 @@ TEST_F(SoldierFamily, WoundsReverseThePatrolOrTurnToTheNinja) {
 
 // ---- the summoner's count ----
 
-// A stand-in for the summoner of the ranged soldiers: the minion knows it by its type name and
-// the two counts.
-class FakeSummoner : public ln::Behaviour {
-    LN_TYPE(FakeSummoner, ln::Behaviour)
-public:
-    int minionCount = 0;
-    int maxMinionCount = 3;
-};
-LN_DEFINE_TYPE_AS(FakeSummoner, "LinhSummoner")
-void FakeSummoner::Describe(ln::TypeBuilder<FakeSummoner>& t) {
-    t.Field("minionCount", &FakeSummoner::minionCount).Field("maxMinionCount", &FakeSummoner::maxMinionCount);
-}
-
 TEST_F(SoldierFamily, MinionDeathKeepsTheSummonersCountInRange) {
     Ninja({-20, 0, 0});
     ln::GameObject* o = ln::GameObject::Create("Summoner");
-    auto* summoner = o->AddComponent<FakeSummoner>();
+    auto* summoner = o->AddComponent<game::LinhSummoner>();
     struct Case {
         int count, max, expect;
     };

@@ -1,9 +1,10 @@
 // The boot scene and the lobby, on the shipped scenes: the first launch opens the opening story
 // and reports the version, later launches open the lobby; the lobby's start-up on a fresh profile,
 // its wallet after a level run, the music button, the equipped hero, the free-diamond video, the
-// doors to the map, the challenge mode, the shop and the hero screen, the privacy page, the quit
-// sign with its rating board and the sound board kept across scene loads.
+// doors to the map, the challenge mode, the shop, hero and upgrade screens, the privacy page, the
+// quit sign with its rating board and the sound board kept across scene loads.
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
@@ -156,14 +157,16 @@ TEST_F(BootAndLobbyTest, TheFreeDiamondVideoWatchedToTheEndAddsTwentyFiveDiamond
     EXPECT_EQ(Events(name)[0].params, (ln::AnalyticsParams{{name, "true"}}));
 }
 
-TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesAndTheChallenge) {
+TEST_F(BootAndLobbyTest, TheDoorsOpenTheMapTheShopTheHeroesTheUpgradesAndTheChallenge) {
     Load("Lobby");
-    Click("Button_Shop");
-    EXPECT_TRUE(GameTest::Shown("ShopPanel"));
-    Click("Button_CloseShopPanel");
-    EXPECT_FALSE(GameTest::Shown("ShopPanel"));
-    Click("Button_Heroes");
-    EXPECT_TRUE(GameTest::Shown("HeroPanel"));
+    for (const auto& [door, screen, close] : {std::tuple{"Button_Shop", "ShopPanel", "Button_CloseShop"},
+                                              std::tuple{"Button_Heroes", "HeroPanel", "Button_CloseHeroes"},
+                                              std::tuple{"Button_Upgrades", "UpgradePanel", "Button_CloseUpgrades"}}) {
+        Click(door);
+        EXPECT_TRUE(GameTest::Shown(screen)) << screen;
+        Click(close);
+        EXPECT_FALSE(GameTest::Shown(screen)) << screen;
+    }
 
     // The challenge door opens the challenge arena.
     Click("Button_Challenge");
@@ -301,10 +304,10 @@ TEST_F(BootAndLobbyTest, TheSoundBoardPlaysOnFromTheLobbyToTheMapAndStopsInALeve
 
 TEST_F(BootAndLobbyTest, AWayToASceneThisBuildLacksOpensTheFallBackLevelAndSaysSo) {
     ln::Log::Capture log;
-    EXPECT_EQ(game::OpenScene("BossWolf"), game::kFallbackScene);
+    EXPECT_EQ(game::OpenScene("BossDracula"), game::kFallbackScene);
     Frames(1);
     EXPECT_EQ(Active(), game::kFallbackScene);
-    EXPECT_TRUE(log.Contains("no scene 'BossWolf' in this build; opening Truc3 instead"));
+    EXPECT_TRUE(log.Contains("no scene 'BossDracula' in this build; opening Truc3 instead"));
     log.Clear();
     EXPECT_EQ(game::OpenScene("lobby"), "lobby");  // names match without regard to case
     Frames(1);

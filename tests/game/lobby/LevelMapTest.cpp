@@ -99,14 +99,12 @@ TEST_F(LevelMapTest, ARegionOpensItsBossOnceItHoldsThirtyScrolls) {
         EXPECT_EQ(Find("FightBoss")->activeSelf(), c.fight) << c.total;
         EXPECT_EQ(Find("UnlockBoss")->activeSelf(), !c.fight) << c.total;
     }
-    // The open seal is the wolf's door; its arena is not in this build yet, and the map says so.
-    ln::Log::Capture log;
+    // The open seal is the wolf's door: it opens the wolf's arena.
     Click("FightBoss");
-    EXPECT_TRUE(GameTest::Shown("NotInBuild"));
-    EXPECT_EQ(TextOf("NotInBuild/Panel/Message"), "BossWolf is not in this build yet");
-    EXPECT_FALSE(GameTest::Shown("Loading"));
+    EXPECT_FALSE(GameTest::Shown("NotInBuild"));
+    EXPECT_TRUE(GameTest::Shown("Loading"));
     Frames(1);
-    EXPECT_EQ(Active(), "Select");
+    EXPECT_EQ(Active(), "BossWolf");
     EXPECT_EQ(MainSlideLevels::GetSceneBossName("Nui"), "BossDracula");
     EXPECT_EQ(MainSlideLevels::GetSceneBossName("Hell"), "BossOrochi");
     EXPECT_EQ(MainSlideLevels::GetSceneBossName("Tutorial"), "");

@@ -108,8 +108,10 @@ def shield_round(svg, c, r, color, dark, spikes=False, angle=0.0):
     svg.circle(c, 5, P.HAZARD_STEEL if not spikes else P.HAZARD_RED, outline=1.8)
 
 
-def draw_soldier(kind, p):
-    k = KINDS[kind]
+def draw_soldier(kind, p, spec=None):
+    """A soldier of KINDS[kind], or of `spec` (same keys; "draw_hat" and "draw_weapon" may give
+    functions (svg, joints, pose, frame) that draw a head gear or a weapon of another family)."""
+    k = spec or KINDS[kind]
     svg = Svg(W, H, (W / 2, H))
     j = joints(p)
     ang = p["lean"] + p["spin"]
@@ -165,7 +167,10 @@ def draw_soldier(kind, p):
     svg.line(b1, b2, 2.6, P.INK)
     hat = k["hat"]
     top = add(hc, (hu[0] * 8, hu[1] * 8))
-    if hat == "straw":
+    frame = {"fwd": fwd, "hu": hu, "hc": hc, "top": top, "ang": ang, "bu": bu, "kind": k}
+    if k.get("draw_hat"):
+        k["draw_hat"](svg, j, p, frame)
+    elif hat == "straw":
         brim = 34
         pts_ = [add(top, (-fwd[0] * brim - hu[0] * 2, -fwd[1] * brim - hu[1] * 2)),
                 add(top, (fwd[0] * brim - hu[0] * 2, fwd[1] * brim - hu[1] * 2)),
@@ -217,9 +222,14 @@ def draw_soldier(kind, p):
         c = add(j["shoulder"], (fwd[0] * 18 - bu[0] * 10, fwd[1] * 18 - bu[1] * 10))
         shield_round(svg, c, 24, P.WOOD, P.WOOD_DARK, angle=-ang)
     else:
-        weapon(svg, wk, j, p)
+        if k.get("draw_weapon"):
+            k["draw_weapon"](svg, j, p, frame)
+        else:
+            weapon(svg, wk, j, p)
         svg.limb([j["shoulder"], j["elbowF"], j["handF"]], ARM_T, k["armor"])
         svg.circle(j["handF"], 6, "#c08a66", outline=2.5)
+        if k.get("draw_over_hand"):
+            k["draw_over_hand"](svg, j, p, frame)
     svg.close()
     if p["mark"] == "alert":
         mx, my = hc[0] + 30, hc[1] + 16

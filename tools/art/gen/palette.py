@@ -73,8 +73,12 @@ REGIONS = {
     },
     "rung": {
         "sky_top": "#1c3a4f", "sky_bottom": "#3f6a73",
-        "far": "#2f5553", "mid": "#2a4a3e", "near": "#1c3329",
-        "soil": "#4e3a2c", "grass": "#6fa35a", "bamboo": "#7a5a3e", "lantern": "#ffd36a",
+        "far": "#2f5553", "far2": "#284a4a",
+        "mid": "#2a4a3e", "mid2": "#213c33",
+        "near": "#1c3329", "near2": "#142620",
+        "soil": "#4e3a2c", "soil_dark": "#35271d", "soil_light": "#6a5240", "root": "#6b5038", "stone": "#6f7470",
+        "grass": "#6fa35a", "grass_dark": "#4a7a3c", "grass_light": "#a6d08a",
+        "bamboo": "#7a5a3e", "bark_dark": "#54402c", "bark_light": "#9c7a56", "lantern": "#ffd36a",
     },
     "nui": {
         "sky_top": "#a9c8e4", "sky_bottom": "#eef3f8",

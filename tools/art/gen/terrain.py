@@ -174,37 +174,40 @@ def deco(kind):
 
 
 def tile(name):
-    seed = TILES.index(name) + 1
-    if name.startswith("ground_top"):
+    return tile_in_layout(name, TILES.index(name) + 1, soil, grass, platform, deco, R)
+
+
+def tile_in_layout(name, seed, ground, top, platform_of, deco_of, pal, lip=14):
+    """A tile of the shared layout (tops, fills, bottoms, platforms, inner corners, decorations) by
+    its name: `ground(seed, left=, right=, top=, bottom=)` paints the earth, `top(seed, left=,
+    right=)` its walkable top, `platform_of(kind)` and `deco_of(kind)` the rest; the inner corners
+    take the palette's "grass" (a lip `lip` px deep) and "soil_dark"."""
+    if name.startswith(("ground_top", "fill", "bottom")):
         l = name.endswith("left") or name.endswith("single")
         r = name.endswith("right") or name.endswith("single")
-        return soil(seed, left=l, right=r, top=True) + grass(seed, left=l, right=r)
-    if name.startswith("fill"):
-        l = name.endswith("left") or name.endswith("single")
-        r = name.endswith("right") or name.endswith("single")
-        return soil(seed, left=l, right=r)
-    if name.startswith("bottom"):
-        l = name.endswith("left") or name.endswith("single")
-        r = name.endswith("right") or name.endswith("single")
-        return soil(seed, left=l, right=r, bottom=True)
+        if name.startswith("ground_top"):
+            return ground(seed, left=l, right=r, top=True) + top(seed, left=l, right=r)
+        if name.startswith("fill"):
+            return ground(seed, left=l, right=r)
+        return ground(seed, left=l, right=r, bottom=True)
     if name.startswith("platform"):
-        return platform(name.split("_")[1])
+        return platform_of(name.split("_")[1])
     if name.startswith("inner_top"):
-        # soil with a grass lip coming in from the top corner where a higher step joins
-        o = soil(seed)
+        # earth with a lip of the top coming in from the corner where a higher step joins
+        o = ground(seed)
         if name.endswith("left"):
-            o.append(f'<path d="M0,0 L12,0 Q10,10 0,14 Z" fill="{R["grass"]}" stroke="{INK}" stroke-width="2"/>')
+            o.append(f'<path d="M0,0 L12,0 Q10,10 0,{lip} Z" fill="{pal["grass"]}" stroke="{INK}" stroke-width="2"/>')
         else:
-            o.append(f'<path d="M64,0 L52,0 Q54,10 64,14 Z" fill="{R["grass"]}" stroke="{INK}" stroke-width="2"/>')
+            o.append(f'<path d="M64,0 L52,0 Q54,10 64,{lip} Z" fill="{pal["grass"]}" stroke="{INK}" stroke-width="2"/>')
         return o
     if name.startswith("inner_bottom"):
-        o = soil(seed)
+        o = ground(seed)
         if name.endswith("left"):
-            o.append(f'<path d="M0,64 L10,64 Q8,56 0,54 Z" fill="{R["soil_dark"]}"/>')
+            o.append(f'<path d="M0,64 L10,64 Q8,56 0,54 Z" fill="{pal["soil_dark"]}"/>')
         else:
-            o.append(f'<path d="M64,64 L54,64 Q56,56 64,54 Z" fill="{R["soil_dark"]}"/>')
+            o.append(f'<path d="M64,64 L54,64 Q56,56 64,54 Z" fill="{pal["soil_dark"]}"/>')
         return o
-    return deco(name.split("_", 1)[1])
+    return deco_of(name.split("_", 1)[1])
 
 
 # --- parallax layers ---------------------------------------------------------------------------

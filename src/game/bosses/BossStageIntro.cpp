@@ -1,11 +1,11 @@
-#include "game/bosses/BossIntro.h"
+#include "game/bosses/BossStageIntro.h"
 
 #include "engine/core/GameObject.h"
 #include "game/core/CameraShake.h"
 #include "game/core/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
 
-namespace game::BossIntro {
+namespace game::BossStageIntro {
 namespace {
 
 constexpr float kFlyLandingDelay = 1.0f;   // real seconds before the boss lands
@@ -49,4 +49,4 @@ void FaceNinja(NinjaMovementScript& ninja, bool right) {
     }
 }
 
-}  // namespace game::BossIntro
+}  // namespace game::BossStageIntro
