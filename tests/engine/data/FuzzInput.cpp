@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -114,9 +113,11 @@ void UseGameWorld(ln::Engine& engine) {
 }
 
 void SetUpGameWorld() {
-    static std::unique_ptr<ln::Engine> engine;
+    // Kept for the whole process and never destroyed: at exit the object table (a static of its
+    // own) may already be gone while the game's persistent objects still stand in the engine.
+    static ln::Engine* engine = nullptr;
     if (engine) return;
-    engine = std::make_unique<ln::Engine>();
+    engine = new ln::Engine();
     UseGameWorld(*engine);
 }
 
