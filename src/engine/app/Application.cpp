@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -295,6 +299,13 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
+#if defined(__GLIBC__)
+    // Atlas images pass through buffers of megabytes that live a moment (decoded, then handed to
+    // the renderer). After the first such buffer is freed, glibc's allocator would put the next
+    // ones in its heaps and keep their memory when they are freed; at a fixed threshold every
+    // large buffer goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Sound on the mixer in a window; headless and muted runs record it on the null backend.
     Audio::Init(window && !opt.mute ? Audio::Backend::Mixer : Audio::Backend::Null);
 
