@@ -1,24 +1,19 @@
-// libFuzzer target over the level (Tiled map) and prefab loaders. Each input is a file's text; it
-// is built as a scene and as a prefab against the fixture asset folder tests/data/levels, whose
-// tileset, templates and prefabs the seed files name. See fuzz/CMakeLists.txt for running it.
+// libFuzzer target over the level loader in the game's own world: each input is a map file's
+// text, built as a level beside the shipped ones (their tilesets, the game's prefabs and types),
+// run for three physics steps and torn down. See fuzz/CMakeLists.txt for running it.
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "TestComponents.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/Assets.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static ln::Engine engine;
-    lntest::RegisterTestTypes();
-    ln::Assets::SetRoot(LN_FUZZ_ASSETS);
+    lntest::SetUpGameWorld();
     ln::Log::SetEcho(false);  // every refused input logs its message
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    lntest::LoadUntrusted(data, size);
+    lntest::LoadGameLevel(data, size);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -192,7 +193,8 @@ TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
                                   "set name:AudioSlider Slider.value 0.2\n"
                                   "tap jump\n"
                                   "wait 0.2\n" +
-                                      finalState + "screenshot " + (dir_ / "recorded.png").string() + "\n");
+                                      finalState + "screenshot " + (dir_ / "recorded.png").string() + "\n" +
+                                      "pref set Trail int 4\n");  // after the last frame
     const Result recorded = Run(Headless() + " --scene sandbox --seed 5 --record '" + rec.string() + "' --exec '" + script.string() + "'");
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     const long long endFrame = Reply(recorded, "wait", 2)["frame"].get<long long>();
@@ -209,10 +211,31 @@ TEST_F(ProgramTest, AReplayReproducesTheRecordedRun) {
     EXPECT_EQ(Reply(replayed, "frames")["frame"], endFrame);
     EXPECT_EQ(Read(dir_ / "replayed.png"), Read(dir_ / "recorded.png"));
 
-    // Without a script the replay runs to the recorded end by itself.
-    const Result plain = Run(Headless() + " --scene sandbox --replay '" + rec.string() + "' --screenshot '" + (dir_ / "plain.png").string() + "'");
+    // Without a script or a scene the replay starts in the recorded scene and runs to the recorded
+    // end by itself, then runs what came after the last frame (on a fresh profile here).
+    const std::string fresh = "--headless --profile-dir '" + (dir_ / "fresh").string() + "'";
+    const Result plain = Run(fresh + " --replay '" + rec.string() + "' --screenshot '" + (dir_ / "plain.png").string() + "'");
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(Read(dir_ / "plain.png"), Read(dir_ / "recorded.png"));
+    EXPECT_EQ(Reply(Run(fresh + " --exec -", "pref get Trail\n"), "pref")["value"], 4);
+}
+
+TEST_F(ProgramTest, BytesThatAreNotTextGetAnErrorReplyAndTheProfileIsKept) {
+    // Before, the JSON library stopped the game on the reply (exit 134), the unsaved Coin lost.
+    const Result r = Run(Headless() + " --scene sandbox --exec -", "pref set Coin int 5\n\xff\xfe\npref set Coin int 6\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    ASSERT_EQ(r.replies.size(), 2u) << r.out;  // the last command never ran
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << "every stdout line is a JSON object: " << r.out;
+    EXPECT_EQ(r.replies[1]["ok"], false);
+    EXPECT_EQ(r.replies[1]["cmd"], "\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_NE(r.replies[1]["error"].get<std::string>().find("not UTF-8 text (byte 0xFF at column 1)"), std::string::npos);
+    EXPECT_EQ(Reply(Run(Headless() + " --exec -", "pref get Coin\n"), "pref")["value"], 5);
+
+    // A recording whose header a replay cannot start from is refused before the game starts.
+    const fs::path bad = Write("bad.jsonl", "{\"recording\":\"lantern-ninja\",\"view\":[\"a\",\"b\"]}\n{\"end\":1}\n");
+    const Result replay = Run(Headless() + " --replay '" + bad.string() + "'");
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_NE(replay.err.find("bad.jsonl:1: \"view\" must be [WIDTH, HEIGHT]"), std::string::npos) << replay.err;
 }
 
 }  // namespace

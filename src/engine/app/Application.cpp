@@ -125,6 +125,9 @@ public:
         if (recording) recording->BeginFrame(f, dt);
         engine->Frame(dt);
         if (recording) recording->EndFrame();
+        // What the recorded run did after its last frame, after the same frame here.
+        if (replay && f == replay->endFrame())
+            for (const auto& c : replay->trailingCommands()) console->Replay(c);
     }
 
     void PumpEvents() {
@@ -400,8 +403,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         engine.System<EventSystem>();
         engine.System<RewardedVideoSystem>();
         Renderer& renderer = engine.System<Renderer>();
+        // A replay plays in the view it was recorded in (checked to the window's bounds when it
+        // was read), unless --window says otherwise.
         int w = opt.windowWidth, h = opt.windowHeight;
-        if (!opt.hasWindow && replay.header().contains("view") && replay.header()["view"].is_array() && replay.header()["view"].size() == 2) {
+        if (!opt.hasWindow && replay.header().contains("view")) {
             w = replay.header()["view"][0].get<int>();
             h = replay.header()["view"][1].get<int>();
         }
@@ -422,7 +427,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         }
         if (opt.hasSafeArea) Screen::SetSafeAreaOverride({opt.safeLeft, opt.safeRight, opt.safeTop, opt.safeBottom});
 
-        const std::string sceneName = !opt.scene.empty() ? opt.scene : (!hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox");
+        // The scene asked for, else the one a replay was recorded in, else the game's first.
+        std::string sceneName = !hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox";
+        if (!opt.scene.empty()) sceneName = opt.scene;
+        else if (!opt.replay.empty() && replay.header().contains("scene")) sceneName = replay.header()["scene"].get<std::string>();
         Loop& loop = session->loop;
         loop.engine = &engine;
         loop.window = window;

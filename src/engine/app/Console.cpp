@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/core/Message.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
+#include "engine/data/JsonText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +27,20 @@ namespace ln {
 namespace {
 
 using Reply = nlohmann::ordered_json;
+
+// The most a single wait or frames command runs: the command line's own limits (--seconds,
+// --frames). Beyond them a script is wrong rather than long (1e12 seconds would run for ever, and
+// 1e300 overflows the frame count).
+constexpr double kMaxWaitSeconds = 1e6;
+constexpr long long kMaxFrames = 100000000;
+
+// Replies and events are written as JSON text whatever bytes they quote (an object name, a stored
+// string, a parser's message): a malformed sequence is written as U+FFFD instead of stopping the
+// game in the JSON library's exception.
+template <class J>
+std::string Text(const J& j) {
+    return j.dump(-1, ' ', false, J::error_handler_t::replace);
+}
 
 // Splits off the next whitespace-separated word; the rest keeps its inner spaces.
 std::string_view NextWord(std::string_view& s) {
@@ -46,6 +64,9 @@ bool ParseNumber(std::string_view s, double& out) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
+
+// A JSON value written on a command line.
+bool ParseValue(std::string_view text, Json& out, std::string& err) { return JsonText::Parse(text, out, err); }
 
 bool ParseCount(std::string_view s, long long& out) {
     if (s.empty()) return false;
@@ -112,12 +133,12 @@ void Console::Emit(const std::string& line) {
 
 void Console::SetEvents(bool on) {
     if (on && !eventListener_) {
-        eventListener_ = EngineEvents::AddListener([this](const nlohmann::json& e) { Emit(e.dump()); });
+        eventListener_ = EngineEvents::AddListener([this](const nlohmann::json& e) { Emit(Text(e)); });
         logObserver_ = Log::AddObserver([this](std::string_view text) {
             Reply r;
             r["event"] = "log";
             r["text"] = std::string(text);
-            Emit(r.dump());
+            Emit(Text(r));
         });
     } else if (!on && eventListener_) {
         EngineEvents::RemoveListener(eventListener_);
@@ -195,7 +216,8 @@ struct ConsoleCommands {
         const std::string w = c.Word();
         c.NoMore();
         double s = 0;
-        if (!ParseNumber(w, s) || s < 0) c.Fail("wait expects seconds >= 0, got '" + w + "'");
+        if (!ParseNumber(w, s) || s < 0 || s > kMaxWaitSeconds)
+            c.Fail("wait expects seconds from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) + ", got '" + w + "'");
         c.host.RunSeconds(s);
         c.TimeReply();
     }
@@ -204,7 +226,8 @@ struct ConsoleCommands {
         const std::string w = c.Word();
         c.NoMore();
         long long n = 0;
-        if (!ParseCount(w, n)) c.Fail("frames expects a whole number >= 0, got '" + w + "'");
+        if (!ParseCount(w, n) || n > kMaxFrames)
+            c.Fail("frames expects a whole number from 0 to " + std::to_string(kMaxFrames) + ", got '" + w + "'");
         c.host.RunFrames(n);
         c.TimeReply();
     }
@@ -271,8 +294,8 @@ struct ConsoleCommands {
         if (set) {
             const std::string_view text = c.Rest();
             if (text.empty()) c.Fail("set needs a JSON value");
-            value = Json::parse(text, nullptr, false);
-            if (value.is_discarded()) c.Fail("bad JSON value '" + std::string(text) + "'");
+            std::string err;
+            if (!ParseValue(text, value, err)) c.Fail("bad JSON value '" + std::string(text) + "': " + err);
         } else {
             c.NoMore();
         }
@@ -318,9 +341,9 @@ struct ConsoleCommands {
         MessageArg arg;
         const std::string_view text = c.Rest();
         if (!text.empty()) {
-            const Json j = Json::parse(text, nullptr, false);
-            if (j.is_discarded()) c.Fail("bad JSON argument '" + std::string(text) + "'");
+            Json j;
             std::string err;
+            if (!ParseValue(text, j, err)) c.Fail("bad JSON argument '" + std::string(text) + "': " + err);
             if (!JsonToMessageArg(j, arg, err)) c.Fail(err);
         }
         if (!go.activeInHierarchy()) c.Fail("'" + path + "' is not active");
@@ -385,8 +408,12 @@ struct ConsoleCommands {
                 Prefs::SetInt(key, static_cast<int>(v));
                 c.reply["value"] = v;
             } else if (type == "float") {
+                // A float holds what is stored: 1e39 would be kept as infinity (and read back as
+                // null), as "inf" itself is refused.
                 double v = 0;
-                if (!ParseNumber(text, v)) c.Fail("pref set " + key + " float expects a number, got '" + std::string(text) + "'");
+                constexpr double kFloatMax = std::numeric_limits<float>::max();
+                if (!ParseNumber(text, v) || v > kFloatMax || v < -kFloatMax)
+                    c.Fail("pref set " + key + " float expects a number from -3.4e38 to 3.4e38, got '" + std::string(text) + "'");
                 c.Record();
                 Prefs::SetFloat(key, static_cast<float>(v));
                 c.reply["value"] = static_cast<float>(v);
@@ -469,6 +496,13 @@ Console::Status Console::Execute(std::string_view raw) {
     reply["ok"] = true;
     Call call{*this, host_, cmd, rest, std::string(line), reply};
     try {
+        // Names, paths, keys and stored strings are text: a line that is not UTF-8 is refused
+        // whole, before any command sees (or records) it.
+        if (std::size_t bad = 0; !Utf8::Valid(line, &bad)) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[bad])));
+            Call::Fail("the command is not UTF-8 text (byte " + std::string(byte) + " at column " + std::to_string(bad + 1) + ")");
+        }
         const CommandEntry* entry = nullptr;
         for (const CommandEntry& e : kCommands)
             if (e.name == cmd) entry = &e;
@@ -480,7 +514,7 @@ Console::Status Console::Execute(std::string_view raw) {
         reply["error"] = f.message;
         call.status = Status::Failed;
     }
-    Emit(reply.dump());
+    Emit(Text(reply));
     return call.status;
 }
 

@@ -384,6 +384,11 @@ bool Engine::LoadNow(std::string_view name, std::string* err) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->SceneUnloading(*active_);
     DestroyScene(*active_);
     active_ = std::move(next);
+    // The time scale is the running scene's: a level paused (0) or in slow motion when it is left
+    // by a way that does not reset it (a console or replay "scene", a script) would otherwise
+    // start the next one standing still, its intro never played. The new scene's own Awake and
+    // OnEnable, which run below, may set it again.
+    time_.timeScale = 1.0f;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->SceneLoaded(*active_);
     EndConstruction();
     lastLoadError_.clear();

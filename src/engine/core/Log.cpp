@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace ln::Log {
 namespace {
 
@@ -23,8 +25,16 @@ LogState& state() {
 
 enum class Kind { Info, Problem };
 
-void Write(std::string_view text, Kind kind) {
+void Write(std::string_view raw, Kind kind) {
     LogState& s = state();
+    // A line may quote bytes from outside (a file name, a console word, a parser's "last read"):
+    // the file, the terminal and the observers (the console's JSON event stream) get text.
+    std::string clean;
+    std::string_view text = raw;
+    if (!Utf8::Valid(raw)) {
+        clean = Utf8::Sanitize(raw);
+        text = clean;
+    }
     if (s.echo == Echo::Everything || (s.echo == Echo::Problems && kind == Kind::Problem)) {
         std::string line = s.prefix;
         line.append(text).push_back('\n');

@@ -8,6 +8,9 @@
 // observers get every line; the terminal gets what the echo setting lets through: by default
 // everything (tests and tools see it all), in the program warnings and errors only unless it runs
 // with --verbose.
+//
+// A line may hold any bytes: what is not UTF-8 is written as U+FFFD, so the file and every observer
+// get text.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,8 @@
 #include "engine/core/Type.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <deque>
 #include <unordered_map>
 
@@ -165,23 +167,78 @@ bool DecodeFloat(const Json& j, double& out, std::string& err) {
     return true;
 }
 
-bool DecodeInt(const Json& j, long long& out, std::string& err) {
-    if (j.is_number_integer()) {
-        out = j.get<long long>();
-        return true;
+bool DecodeFloat32(const Json& j, float& out, std::string& err) {
+    double d = 0;
+    if (!DecodeFloat(j, d, err)) return false;
+    // Narrowing a finite double beyond a float's range gives infinity (the physics library then
+    // stops the game on its assertion): refused here, where data becomes floats.
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (d > kMax || d < -kMax) {
+        err = "expects a float from -3.4e38 to 3.4e38, got " + j.dump();
+        return false;
     }
-    // A float with no fraction (as Tiled sometimes writes 3.0) is accepted as an int, when a whole
-    // number can hold it (converting one beyond that is undefined).
-    if (j.is_number_float()) {
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool DecodeInt(const Json& j, long long& out, std::string& err, long long lo, long long hi) {
+    bool whole = false;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(INT64_MAX)) {
+            err = "expects int from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + j.dump();
+            return false;
+        }
+        out = static_cast<long long>(u);
+        whole = true;
+    } else if (j.is_number_integer()) {
+        out = j.get<long long>();
+        whole = true;
+    } else if (j.is_number_float()) {
+        // A float with no fraction (as Tiled sometimes writes 3.0) is accepted as an int, when a
+        // whole number can hold it (converting one beyond that is undefined).
         const double d = j.get<double>();
         if (std::isfinite(d) && std::floor(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
             out = static_cast<long long>(d);
-            return true;
+            whole = true;
         }
     }
-    err = "expects int, got " + JsonTypeName(j);
-    return false;
+    if (!whole) {
+        err = "expects int, got " + JsonTypeName(j);
+        return false;
+    }
+    if (out < lo || out > hi) {
+        err = "expects int from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + std::to_string(out);
+        return false;
+    }
+    return true;
 }
+
+namespace {
+
+std::string ShortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+bool NumbersWithinAt(const Json& j, double lo, double hi, int depth, std::string& err) {
+    if (j.is_number()) {
+        const double v = j.get<double>();
+        if (v >= lo && v <= hi) return true;
+        err = std::string(depth == 0 ? "expects a value" : "expects values") + " from " + ShortNumber(lo) + " to " +
+              ShortNumber(hi) + ", got " + ShortNumber(v);
+        return false;
+    }
+    if ((j.is_array() || j.is_object()) && depth < 3)
+        for (const auto& e : j)
+            if (!NumbersWithinAt(e, lo, hi, depth + 1, err)) return false;
+    return true;  // other values are the codec's to judge
+}
+
+}  // namespace
+
+bool NumbersWithin(const Json& j, double lo, double hi, std::string& err) { return NumbersWithinAt(j, lo, hi, 0, err); }
 
 Json EncodeObjectRef(const GameObject* go) {
     if (!go) return nullptr;
@@ -203,12 +260,10 @@ bool NumberAt(const Json& j, const char* key, std::size_t index, float& out, boo
         if (required) err = std::string("missing ") + key;
         return !required;
     }
-    double d = 0;
-    if (!detail::DecodeFloat(*v, d, err)) {
+    if (!detail::DecodeFloat32(*v, out, err)) {
         err = std::string(key) + ": " + err;
         return false;
     }
-    out = static_cast<float>(d);
     return true;
 }
 

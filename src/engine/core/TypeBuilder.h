@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,8 +26,15 @@ template <class T, class Enable = void>
 struct FieldCodec;  // not defined: a field of an unsupported type fails to compile
 
 namespace detail {
+// A finite number (for double fields and loaders that check their own range).
 bool DecodeFloat(const Json& j, double& out, std::string& err);
-bool DecodeInt(const Json& j, long long& out, std::string& err);
+// A finite number a float holds (1e39 is refused, not turned into infinity).
+bool DecodeFloat32(const Json& j, float& out, std::string& err);
+// A whole number (a float without fraction counts) from lo to hi.
+bool DecodeInt(const Json& j, long long& out, std::string& err, long long lo = INT64_MIN, long long hi = INT64_MAX);
+// Every number of a value (a number, or a list or object of them, up to three levels deep: a list
+// of points) from lo to hi; false with err naming the first that is not.
+bool NumbersWithin(const Json& j, double lo, double hi, std::string& err);
 std::string JsonTypeName(const Json& j);
 Json EncodeObjectRef(const GameObject* go);
 }  // namespace detail
@@ -49,9 +58,15 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string TypeName() { return "int"; }
     static Json Encode(T v) { return static_cast<long long>(v); }
+    // In the range of the field's own type: 5000000000 is refused by an int, not wrapped around.
     static bool Decode(const Json& j, T& out, FieldContext&, std::string& err) {
+        using L = std::numeric_limits<T>;
+        const long long lo = static_cast<long long>(L::min());
+        const long long hi = static_cast<unsigned long long>(L::max()) > static_cast<unsigned long long>(INT64_MAX)
+                                 ? INT64_MAX
+                                 : static_cast<long long>(L::max());
         long long v = 0;
-        if (!detail::DecodeInt(j, v, err)) return false;
+        if (!detail::DecodeInt(j, v, err, lo, hi)) return false;
         out = static_cast<T>(v);
         return true;
     }
@@ -63,10 +78,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string TypeName() { return "float"; }
     static Json Encode(T v) { return static_cast<double>(v); }
     static bool Decode(const Json& j, T& out, FieldContext&, std::string& err) {
-        double v = 0;
-        if (!detail::DecodeFloat(j, v, err)) return false;
-        out = static_cast<T>(v);
-        return true;
+        if constexpr (std::is_same_v<T, float>) {
+            return detail::DecodeFloat32(j, out, err);
+        } else {
+            double v = 0;
+            if (!detail::DecodeFloat(j, v, err)) return false;
+            out = static_cast<T>(v);
+            return true;
+        }
     }
     static void Copy(T& d, const T& s, const CloneMap&) { d = s; }
 };
@@ -76,8 +95,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string TypeName() { return "enum"; }
     static Json Encode(T v) { return static_cast<long long>(v); }
     static bool Decode(const Json& j, T& out, FieldContext&, std::string& err) {
+        using L = std::numeric_limits<std::underlying_type_t<T>>;
+        const long long lo = static_cast<long long>(L::min());
+        const long long hi = static_cast<unsigned long long>(L::max()) > static_cast<unsigned long long>(INT64_MAX)
+                                 ? INT64_MAX
+                                 : static_cast<long long>(L::max());
         long long v = 0;
-        if (!detail::DecodeInt(j, v, err)) return false;
+        if (!detail::DecodeInt(j, v, err, lo, hi)) return false;
         out = static_cast<T>(v);
         return true;
     }
@@ -292,7 +316,7 @@ public:
         f.copy = [member](Component& d, const Component& s, const CloneMap& map) {
             FieldCodec<T>::Copy(static_cast<C&>(d).*member, static_cast<const C&>(s).*member, map);
         };
-        Replace(info_.fields_, std::move(f));
+        lastField_ = Replace(info_.fields_, std::move(f));
         return *this;
     }
 
@@ -314,7 +338,7 @@ public:
         f.copy = [group, member](Component& d, const Component& s, const CloneMap& map) {
             FieldCodec<T>::Copy(static_cast<C&>(d).*group.*member, static_cast<const C&>(s).*group.*member, map);
         };
-        Replace(info_.fields_, std::move(f));
+        lastField_ = Replace(info_.fields_, std::move(f));
         return *this;
     }
 
@@ -337,7 +361,20 @@ public:
             FieldCodec<V>::Copy(v, (static_cast<const C&>(s).*getter)(), map);
             (static_cast<C&>(d).*setter)(v);
         };
-        Replace(info_.fields_, std::move(f));
+        lastField_ = Replace(info_.fields_, std::move(f));
+        return *this;
+    }
+
+    // Limits every number of the field declared last (a number, a vector, a list of points) to
+    // lo..hi, as its use needs: a value outside is refused wherever data sets it (prefabs, level
+    // properties, the console), with the field named, before it reaches the component.
+    //   t.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius).Range(0, 1e6);
+    TypeBuilder& Range(double lo, double hi) {
+        if (lastField_ >= info_.fields_.size()) return *this;  // no field declared yet
+        FieldInfo& f = info_.fields_[lastField_];
+        f.set = [inner = std::move(f.set), lo, hi](Component& c, const Json& j, FieldContext& ctx, std::string& err) {
+            return detail::NumbersWithin(j, lo, hi, err) && inner(c, j, ctx, err);
+        };
         return *this;
     }
 
@@ -414,18 +451,20 @@ public:
     }
 
 private:
-    // A derived class's entry of the same name replaces the base's.
+    // A derived class's entry of the same name replaces the base's. Returns the entry's index.
     template <class E>
-    static void Replace(std::vector<E>& list, E&& e) {
-        for (auto& x : list)
-            if (x.name == e.name) {
-                x = std::move(e);
-                return;
+    static std::size_t Replace(std::vector<E>& list, E&& e) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].name == e.name) {
+                list[i] = std::move(e);
+                return i;
             }
         list.push_back(std::move(e));
+        return list.size() - 1;
     }
 
     TypeInfo& info_;
+    std::size_t lastField_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace ln

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Tileset.h"
 
 namespace ln {
@@ -137,6 +139,11 @@ void LoadAtlas(const fs::path& jsonPath, std::vector<std::string>& errors) {
 
 void Assets::SetRoot(std::string folder) {
     Clear();
+    // Paths below the root are joined to it again where they are resolved: a relative root
+    // ("--assets assets") would be taken twice, so it is made absolute (from the working folder).
+    std::error_code ec;
+    if (fs::path(folder).is_relative())
+        if (fs::path absolute = fs::absolute(folder, ec); !ec) folder = absolute.lexically_normal().string();
     db().root = std::move(folder);
 }
 
@@ -315,10 +322,10 @@ bool Assets::LoadJson(std::string_view relative, nlohmann::json& out, std::strin
         err = DisplayPath(p.string()) + ": cannot be read";
         return false;
     }
-    try {
-        out = nlohmann::json::parse(f);
-    } catch (const nlohmann::json::exception& e) {
-        err = DisplayPath(p.string()) + ": malformed JSON: " + e.what();
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string e;
+    if (!JsonText::Parse(text, out, e)) {
+        err = DisplayPath(p.string()) + ": " + e;
         return false;
     }
     return true;

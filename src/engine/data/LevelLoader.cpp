@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@
 #include "engine/data/TiledProperties.h"
 #include "engine/data/Tilemap.h"
 #include "engine/data/Tileset.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ln {
@@ -34,6 +36,13 @@ using nlohmann::json;
 constexpr long long kMaxCellsPerLayer = 1ll << 20;  // 1M cells: 2000 x 500
 constexpr long long kMaxMapSide = 1ll << 16;
 constexpr int kMaxLayerDepth = 32;
+// The largest number a float holds: map numbers become floats.
+constexpr double kFloatMax = 3.4028234663852886e38;
+// How far from the origin a level reaches, in world units (see PhysicsLimits.h).
+constexpr double kWorldExtent = PhysicsLimits::kWorldExtent;
+// Angles in degrees (Tiled writes -360 to 360), parallax factors.
+constexpr double kMaxRotation = 1e6;
+constexpr double kMaxParallax = 1000.0;
 
 bool IsInt(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
 
@@ -120,7 +129,9 @@ private:
         return false;
     }
 
-    bool Number(const json& j, const char* key, double def, double& out, const std::string& where) {
+    // A number from lo to hi (by default, any a float holds: every map number becomes one).
+    bool Number(const json& j, const char* key, double def, double& out, const std::string& where, double lo = -kFloatMax,
+                double hi = kFloatMax) {
         if (!j.contains(key)) {
             out = def;
             return true;
@@ -128,8 +139,18 @@ private:
         const auto& v = j[key];
         if (!v.is_number() || !std::isfinite(v.get<double>())) return Fail(where + ": \"" + key + "\" must be a number");
         out = v.get<double>();
+        if (out < lo || out > hi) return Fail(where + ": \"" + key + "\" must be a number from " + Short(lo) + " to " + Short(hi));
         return true;
     }
+
+    static std::string Short(double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", v);
+        return buf;
+    }
+
+    // Map pixels that stay within the world's reach once divided by pixelsPerUnit.
+    double PixelReach() const { return kWorldExtent * ppu_; }
 
     bool Int(const json& j, const char* key, long long def, long long lo, long long hi, long long& out, const std::string& where) {
         if (!j.contains(key)) {
@@ -161,6 +182,14 @@ private:
         return true;
     }
 
+    static bool Friction(const json& v, float& out) {
+        std::string e;
+        float f = 0;
+        if (!detail::DecodeFloat32(v, f, e) || f < 0.0f || f > 1e6f) return false;
+        out = f;
+        return true;
+    }
+
     // Map pixels (y down) to world units (y up), in the map's frame.
     Vec2 World(double px, double py) const {
         return {static_cast<float>(px / ppu_), static_cast<float>((mapHeightPx_ - py) / ppu_)};
@@ -182,7 +211,9 @@ private:
     bool Run() {
         if (!map_.is_object()) return Fail("a map must be a JSON object");
         if (map_.contains("type") && map_["type"] != "map")
-            return Fail("not a Tiled map (\"type\" is " + map_["type"].dump() + ", expected \"map\")");
+            return Fail("not a Tiled map (\"type\" is " +
+                        (map_["type"].is_string() ? Quote(map_["type"].get_ref<const std::string&>()) : detail::JsonTypeName(map_["type"])) +
+                        ", expected \"map\")");
         std::string orientation;
         if (!String(map_, "orientation", orientation, "map")) return false;
         if (!orientation.empty() && orientation != "orthogonal")
@@ -207,12 +238,16 @@ private:
         ppu_ = settings_->pixelsPerUnit;
         mapHeightPx_ = infinite_ ? InfiniteBottom(map_) : static_cast<double>(mapHeight_) * tileHeight_;
 
-        if (map_.contains("layers")) {
-            if (!map_["layers"].is_array()) return Fail("map: \"layers\" must be a list");
-            LayerContext root;
-            for (const auto& layer : map_["layers"])
-                if (!Layer(layer, root)) return false;
-        }
+        // A level is played on its objects (the ninja, the camera, the HUD stand on an object
+        // layer): a map without one would run as an empty, black scene.
+        if (!map_.contains("layers") || !map_["layers"].is_array() || map_["layers"].empty())
+            return Fail(map_.contains("layers") && !map_["layers"].is_array() ? "map: \"layers\" must be a list"
+                                                                              : "the map has no layers");
+        LayerContext root;
+        for (const auto& layer : map_["layers"])
+            if (!Layer(layer, root)) return false;
+        if (objectLayerCount_ == 0)
+            return Fail("the map has no object layer (a level's objects, the ninja and the camera among them, stand on one)");
         if (!ApplyProperties()) return false;
 
         for (Terrain* t : terrains_) {
@@ -220,6 +255,12 @@ private:
             t->geometry.Bounds(mn, mx);
             ExtendLocal(t->transform(), mn, mx);
         }
+        // Everything placed, every tile and shape, inside the physics world's reach (a large map
+        // at a tiny pixelsPerUnit would not be).
+        for (const float c : {boundsMin_.x, boundsMin_.y, boundsMax_.x, boundsMax_.y})
+            if (!(std::fabs(c) <= kWorldExtent))
+                return Fail("the level reaches " + Short(c) + " units from the origin, beyond the " + Short(kWorldExtent) +
+                            " the physics world holds (see pixelsPerUnit and the map's size)");
         settings_->worldBoundsMin = boundsMin_;
         settings_->worldBoundsMax = boundsMax_;
         if (!cameraBoundsSet_) {
@@ -231,13 +272,14 @@ private:
         return true;
     }
 
-    // The bottom edge (in map pixels) of the lowest chunk of an infinite map's tile layers.
-    double InfiniteBottom(const json& owner) const {
+    // The bottom edge (in map pixels) of the lowest chunk of an infinite map's tile layers. It
+    // runs before the layers are read (and their nesting refused), so it stops at the same depth.
+    double InfiniteBottom(const json& owner, int depth = 0) const {
         double bottom = 0;
-        if (!owner.contains("layers") || !owner["layers"].is_array()) return bottom;
+        if (depth > kMaxLayerDepth || !owner.contains("layers") || !owner["layers"].is_array()) return bottom;
         for (const auto& l : owner["layers"]) {
             if (!l.is_object()) continue;
-            if (l.contains("layers")) bottom = std::max(bottom, InfiniteBottom(l));
+            if (l.contains("layers")) bottom = std::max(bottom, InfiniteBottom(l, depth + 1));
             if (!l.contains("chunks") || !l["chunks"].is_array()) continue;
             for (const auto& c : l["chunks"])
                 if (c.is_object() && c.contains("y") && IsInt(c["y"]) && c.contains("height") && IsInt(c["height"])) {
@@ -373,8 +415,7 @@ private:
                 if (p.type != "bool") return bad("bool");
                 s.trigger = p.value.get<bool>();
             } else if (p.name == "friction") {
-                if (!p.value.is_number()) return bad("float");
-                s.friction = p.value.get<float>();
+                if (!Friction(p.value, s.friction)) return bad("a friction from 0 to 1000000");
             } else if (p.name == "tag") {
                 if (p.type != "string" || p.value.get_ref<const std::string&>().empty()) return bad("a tag name");
                 s.tag = p.value.get<std::string>();
@@ -412,9 +453,10 @@ private:
         if (ctx.depth >= kMaxLayerDepth) return Fail(where + ": groups nest deeper than " + std::to_string(kMaxLayerDepth));
         double offx = 0, offy = 0, opacity = 1, parx = 1, pary = 1;
         bool visible = true;
-        if (!Number(layer, "offsetx", 0, offx, where) || !Number(layer, "offsety", 0, offy, where) ||
-            !Number(layer, "opacity", 1, opacity, where) || !Number(layer, "parallaxx", 1, parx, where) ||
-            !Number(layer, "parallaxy", 1, pary, where) || !Bool(layer, "visible", true, visible, where))
+        if (!Number(layer, "offsetx", 0, offx, where, -PixelReach(), PixelReach()) ||
+            !Number(layer, "offsety", 0, offy, where, -PixelReach(), PixelReach()) || !Number(layer, "opacity", 1, opacity, where) ||
+            !Number(layer, "parallaxx", 1, parx, where, -kMaxParallax, kMaxParallax) ||
+            !Number(layer, "parallaxy", 1, pary, where, -kMaxParallax, kMaxParallax) || !Bool(layer, "visible", true, visible, where))
             return false;
         std::vector<TiledProperty> props;
         std::string e;
@@ -443,6 +485,7 @@ private:
         } else if (type == "tilelayer") {
             ok = TileLayer(layer, *go, props, inner, where);
         } else {
+            ++objectLayerCount_;
             ok = ObjectLayer(layer, *go, props, inner, where);
         }
         if (ok && !visible) go->SetActive(false);
@@ -638,8 +681,9 @@ private:
         double x = 0, y = 0, w = 0, h = 0, rotation = 0;
         bool visible = true, point = false, ellipse = false;
         if (!String(obj, "name", name, label) || !String(obj, "class", className, label) || !String(obj, "type", typeName, label) ||
-            !Number(obj, "x", 0, x, label) || !Number(obj, "y", 0, y, label) || !Number(obj, "width", 0, w, label) ||
-            !Number(obj, "height", 0, h, label) || !Number(obj, "rotation", 0, rotation, label) ||
+            !Number(obj, "x", 0, x, label, -PixelReach(), PixelReach()) || !Number(obj, "y", 0, y, label, -PixelReach(), PixelReach()) ||
+            !Number(obj, "width", 0, w, label, 0, PixelReach()) || !Number(obj, "height", 0, h, label, 0, PixelReach()) ||
+            !Number(obj, "rotation", 0, rotation, label, -kMaxRotation, kMaxRotation) ||
             !Bool(obj, "visible", true, visible, label) || !Bool(obj, "point", false, point, label) ||
             !Bool(obj, "ellipse", false, ellipse, label))
             return false;
@@ -747,8 +791,7 @@ private:
                 if (p.type != "bool") return bad("bool");
                 terrain->isTrigger = p.value.get<bool>();
             } else if (p.name == "friction") {
-                if (!p.value.is_number()) return bad("float");
-                terrain->friction = p.value.get<float>();
+                if (!Friction(p.value, terrain->friction)) return bad("a friction from 0 to 1000000");
             } else {
                 return Fail(label + ": unknown collider property " + Quote(p.name) + " (tag, layer, trigger, friction)");
             }
@@ -762,6 +805,10 @@ private:
             for (const auto& p : list) {
                 if (!p.is_object() || !p.contains("x") || !p.contains("y") || !p["x"].is_number() || !p["y"].is_number())
                     return Fail(label + ": a point of \"" + key + "\" needs \"x\" and \"y\"");
+                double px = 0, py = 0;
+                if (!Number(p, "x", 0, px, label + ": a point of \"" + key + "\"", -PixelReach(), PixelReach()) ||
+                    !Number(p, "y", 0, py, label + ": a point of \"" + key + "\"", -PixelReach(), PixelReach()))
+                    return false;
                 out.push_back({static_cast<float>(p["x"].get<double>() / ppu_), static_cast<float>(-p["y"].get<double>() / ppu_)});
             }
             return true;
@@ -835,6 +882,7 @@ private:
     std::vector<PendingProperty> pending_;
     std::vector<Terrain*> terrains_;
     int tileLayerCount_ = 0;
+    int objectLayerCount_ = 0;
     bool hasBounds_ = false;
     Vec2 boundsMin_{};
     Vec2 boundsMax_{};

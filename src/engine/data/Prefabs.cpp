@@ -1,6 +1,7 @@
 #include "engine/data/Prefabs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -10,11 +11,18 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/data/Assets.h"
 #include "engine/data/SceneSettings.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace ln {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects nested below a prefab's root, nested prefabs' objects included (the deepest prefab the
+// game ships nests 10). The builder recurses once per level: it stops before going deeper.
+constexpr int kMaxDepth = 64;
+// A scale whose x or y is nearer 0 than this flattens the object: its transform cannot be undone
+// (world to local), its colliders have no area.
+constexpr float kMinScale = 1e-4f;
 
 // References inside a prefab: paths relative to the root of the prefab that wrote them.
 class PrefabContext final : public FieldContext {
@@ -69,18 +77,25 @@ bool ReadTransform(const Json& t, Transform& tr, std::string& err) {
     for (const auto& [key, v] : t.items()) {
         if (key == "position") {
             Vec3 p;
-            if (!DecodeVec3(v, p, err)) return (err = "position: " + err, false);
+            if (!DecodeVec3(v, p, err) || !detail::NumbersWithin(v, -PhysicsLimits::kWorldExtent, PhysicsLimits::kWorldExtent, err))
+                return (err = "position: " + err, false);
             tr.SetLocalPosition(p);
         } else if (key == "rotation") {
-            double r = 0;
-            if (!detail::DecodeFloat(v, r, err)) return (err = "rotation: " + err, false);
-            tr.SetLocalRotation(static_cast<float>(r));
+            float r = 0;
+            if (!detail::DecodeFloat32(v, r, err)) return (err = "rotation: " + err, false);
+            tr.SetLocalRotation(r);
         } else if (key == "scale") {
             Vec3 s{1, 1, 1};
-            double k = 0;
-            if (v.is_number() && detail::DecodeFloat(v, k, err)) s = {static_cast<float>(k), static_cast<float>(k), 1};
-            else if (!DecodeVec3(v, s, err)) return (err = "scale: " + err, false);
+            if (v.is_number()) {
+                float f = 0;
+                if (!detail::DecodeFloat32(v, f, err)) return (err = "scale: " + err, false);
+                s = {f, f, 1};
+            } else if (!DecodeVec3(v, s, err)) {
+                return (err = "scale: " + err, false);
+            }
             if (v.is_array() && v.size() == 2) s.z = 1;
+            if (!(std::fabs(s.x) >= kMinScale) || !(std::fabs(s.y) >= kMinScale))
+                return (err = "scale: x and y must not be 0 (at least 0.0001 either way), got " + v.dump(), false);
             tr.SetLocalScale(s);
         } else {
             err = "unknown transform key " + Quote(key) + " (position, rotation, scale)";
@@ -138,6 +153,12 @@ private:
             err = Assets::DisplayPath(file) + ": " + (path.empty() ? std::string("a prefab") : "child of " + Quote(path)) + " must be a JSON object";
             return false;
         }
+        if (depth_ >= kMaxDepth) {
+            err = Assets::DisplayPath(file) + ": " + (path.empty() ? std::string("a prefab") : "child of " + Quote(path)) +
+                  ": objects nest deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
+        const Deeper deeper(depth_);
         if (node.contains("prefab")) return Nested(node, file, parent, root, path, out, err);
 
         std::string name = defaultName;
@@ -323,7 +344,16 @@ private:
     std::vector<std::unique_ptr<std::string>> files_;
     std::vector<std::shared_ptr<const Json>> keep_;
     std::vector<std::string> stack_;
+    int depth_ = 0;  // objects below the outermost root, at the node being built
     bool ok_ = false;
+
+    struct Deeper {
+        explicit Deeper(int& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        int& depth;
+    };
 };
 
 GameObject* Run(const Json& json, const std::string& file, const std::string& defaultName, Transform* parent,

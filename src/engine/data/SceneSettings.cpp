@@ -1,12 +1,15 @@
 #include "engine/data/SceneSettings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace ln {
 namespace {
@@ -40,13 +43,21 @@ const std::array<const char*, 6> kBuiltInLayers = {"Default", "TransparentFX", "
 
 LN_DEFINE_TYPE(SceneSettings)
 void SceneSettings::Describe(TypeBuilder<SceneSettings>& t) {
+    // The ranges the settings' uses need: map pixels become world units inside the physics
+    // world's reach, gravity stays one Box2D integrates, the camera sees something.
+    constexpr double kFar = PhysicsLimits::kWorldExtent;
     t.Field("pixelsPerUnit", &SceneSettings::pixelsPerUnit)
+        .Range(kMinPixelsPerUnit, kMaxPixelsPerUnit)
         .Field("gravity", &SceneSettings::gravity)
+        .Range(-PhysicsLimits::kMaxGravity, PhysicsLimits::kMaxGravity)
         .Field("layerNames", &SceneSettings::layerNames)
         .Field("collisionMatrix", &SceneSettings::collisionMatrix)
         .Field("cameraSize", &SceneSettings::cameraSize)
+        .Range(kMinCameraSize, kMaxCameraSize)
         .Field("cameraBoundsMin", &SceneSettings::cameraBoundsMin)
+        .Range(-kFar, kFar)
         .Field("cameraBoundsMax", &SceneSettings::cameraBoundsMax)
+        .Range(-kFar, kFar)
         .Field("worldBoundsMin", &SceneSettings::worldBoundsMin)
         .Field("worldBoundsMax", &SceneSettings::worldBoundsMax)
         .Field("music", &SceneSettings::music)
@@ -127,8 +138,10 @@ bool SceneSettings::SetProperty(const std::string& name, const Json& value, Fiel
                 if (r.ec != std::errc() || r.ptr != part.data() + part.size()) break;
                 v.push_back(f);
             }
-        if (v.size() != 4 || !(v[0] <= v[2]) || !(v[1] <= v[3])) {
-            err = "expects \"minX, minY, maxX, maxY\"";
+        // from_chars reads "inf" and "nan" too: bounds are finite and inside the world.
+        const auto inWorld = [](float f) { return std::fabs(f) <= PhysicsLimits::kWorldExtent; };
+        if (v.size() != 4 || !(v[0] <= v[2]) || !(v[1] <= v[3]) || !std::all_of(v.begin(), v.end(), inWorld)) {
+            err = "expects \"minX, minY, maxX, maxY\" (each from -1000000 to 1000000)";
             return false;
         }
         cameraBoundsMin = {v[0], v[1]};

@@ -22,6 +22,11 @@ class SceneSettings : public Component {
 
 public:
     static constexpr int kLayerCount = 32;
+    // The ranges a level may set (outside them it does not load, the setting named).
+    static constexpr double kMinPixelsPerUnit = 0.01;
+    static constexpr double kMaxPixelsPerUnit = 100000.0;
+    static constexpr double kMinCameraSize = 0.01;
+    static constexpr double kMaxCameraSize = 10000.0;
 
     SceneSettings();
 

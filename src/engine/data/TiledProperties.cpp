@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/data/Assets.h"
+#include "engine/data/JsonText.h"
 
 namespace ln {
 namespace {
@@ -53,9 +54,9 @@ bool FromText(const std::string& text, const std::string& typeName, nlohmann::js
         return true;
     }
     if (!t.empty() && (t[0] == '[' || t[0] == '{')) {
-        out = nlohmann::json::parse(t, nullptr, false);
-        if (out.is_discarded()) {
-            err = "'" + text + "' is not valid JSON";
+        std::string e;
+        if (!JsonText::Parse(t, out, e)) {
+            err = "'" + text + "' is not valid JSON (" + e + ")";
             return false;
         }
         return true;

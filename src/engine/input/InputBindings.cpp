@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
+#include "engine/data/JsonText.h"
 #include "engine/prefs/Prefs.h"
 
 namespace ln {
@@ -89,8 +90,10 @@ InputBindings InputBindings::Load() {
     }
     if (Prefs::HasKey("InputBindings")) {
         std::string err;
-        const auto j = nlohmann::json::parse(Prefs::GetString("InputBindings"), nullptr, false);
-        if (j.is_discarded()) Log::Error("the profile's InputBindings is not JSON; the defaults stay");
+        nlohmann::json j;
+        std::string parseErr;
+        if (!JsonText::Parse(Prefs::GetString("InputBindings"), j, parseErr))
+            Log::Error("the profile's InputBindings is not JSON (" + parseErr + "); the defaults stay");
         else if (!b.Apply(j, err)) Log::Error("the profile's InputBindings: " + err);
     }
     return b;

@@ -1,6 +1,11 @@
 #include "engine/input/InputRecording.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+
+#include "engine/data/JsonText.h"
 
 namespace ln {
 
@@ -13,9 +18,16 @@ bool InputRecording::Open(const std::string& path, const nlohmann::json& header,
         err = path + ": cannot be written";
         return false;
     }
-    const std::string h = header.dump() + "\n";
-    std::fwrite(h.data(), 1, h.size(), file_);
+    WriteLine(header);
     return true;
+}
+
+void InputRecording::WriteLine(const nlohmann::json& line) {
+    // A whole line at a time, flushed at once: after a crash the file ends on a complete line.
+    // Names and commands are text; what is not UTF-8 is written as U+FFFD.
+    const std::string s = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::fwrite(s.data(), 1, s.size(), file_);
+    std::fflush(file_);
 }
 
 void InputRecording::BeginFrame(long long frame, double dt) {
@@ -38,8 +50,7 @@ void InputRecording::EndFrame() {
         if (dtChanged) line["dt"] = dt_;
         if (!events_.empty()) line["in"] = events_;
         if (!commands_.empty()) line["cmd"] = commands_;
-        const std::string s = line.dump() + "\n";
-        std::fwrite(s.data(), 1, s.size(), file_);
+        WriteLine(line);
         lastDt_ = dt_;
     }
     commands_.clear();
@@ -49,10 +60,12 @@ void InputRecording::EndFrame() {
 void InputRecording::Close(long long endFrame) {
     if (!file_) return;
     if (endFrame >= 0) {
-        const std::string s = nlohmann::json({{"end", endFrame}}).dump() + "\n";
-        std::fwrite(s.data(), 1, s.size(), file_);
+        nlohmann::json end = {{"end", endFrame}};
+        // Commands given after the last frame belong to no frame: the closing line keeps them.
+        if (!pendingCommands_.empty()) end["cmd"] = pendingCommands_;
+        WriteLine(end);
     }
-    std::fflush(file_);
+    pendingCommands_.clear();
     std::fclose(file_);
     file_ = nullptr;
 }
@@ -78,7 +91,9 @@ bool InputReplay::DecodeEvent(const nlohmann::json& j, InputEvent& e) {
     const std::string k = j[0].get<std::string>();
     auto num = [&](std::size_t i, float& out) {
         if (i >= j.size() || !j[i].is_number()) return false;
-        out = j[i].get<float>();
+        const double d = j[i].get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;  // a float holds it
+        out = static_cast<float>(d);
         return true;
     };
     auto str = [&](std::size_t i) {
@@ -95,7 +110,8 @@ bool InputReplay::DecodeEvent(const nlohmann::json& j, InputEvent& e) {
     if (k == "down" || k == "move" || k == "up") {
         e.kind = k == "down" ? InputEventKind::PointerDown : (k == "move" ? InputEventKind::PointerMove : InputEventKind::PointerUp);
         e.down = k != "up";
-        if (j.size() != 4 || !j[1].is_number_integer()) return false;
+        if (j.size() != 4 || !j[1].is_number_integer() || j[1].get<long long>() < INT32_MIN || j[1].get<long long>() > INT32_MAX)
+            return false;
         e.id = j[1].get<int>();
         return num(2, e.x) && num(3, e.y);
     }
@@ -121,9 +137,55 @@ bool InputReplay::DecodeEvent(const nlohmann::json& j, InputEvent& e) {
     return false;
 }
 
+bool InputReplay::ReadHeader(const nlohmann::json& j, const std::string& where, std::string& err) {
+    if (!j.contains("recording")) {
+        err = where + "not an input recording (no \"recording\" header)";
+        return false;
+    }
+    if (j.contains("scene") && (!j["scene"].is_string() || j["scene"].get_ref<const std::string&>().empty())) {
+        err = where + "\"scene\" must be a scene name";
+        return false;
+    }
+    if (j.contains("seed") && !j["seed"].is_number_unsigned()) {
+        err = where + "\"seed\" must be a whole number >= 0";
+        return false;
+    }
+    if (j.contains("view")) {
+        // The window's own bounds (--window).
+        const auto& v = j["view"];
+        const auto side = [](const nlohmann::json& n) {
+            return n.is_number_integer() && n.get<long long>() >= 16 && n.get<long long>() <= 16384;
+        };
+        if (!v.is_array() || v.size() != 2 || !side(v[0]) || !side(v[1])) {
+            err = where + "\"view\" must be [WIDTH, HEIGHT] in pixels, 16 to 16384 each";
+            return false;
+        }
+    }
+    header_ = j;
+    return true;
+}
+
+bool InputReplay::ReadCommands(const nlohmann::json& j, const std::string& where, std::vector<std::string>& out, std::string& err) {
+    if (!j.contains("cmd")) return true;
+    if (!j["cmd"].is_array()) {
+        err = where + "\"cmd\" must be a list of console lines";
+        return false;
+    }
+    for (const auto& c : j["cmd"]) {
+        if (!c.is_string()) {
+            err = where + "\"cmd\" must hold strings";
+            return false;
+        }
+        out.push_back(c.get<std::string>());
+    }
+    return true;
+}
+
 bool InputReplay::Load(const std::string& path, std::string& err) {
+    header_ = nlohmann::json();
     frames_.clear();
     deltas_.clear();
+    trailingCommands_.clear();
     endFrame_ = -1;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -135,37 +197,35 @@ bool InputReplay::Load(const std::string& path, std::string& err) {
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.empty()) continue;
-        const auto j = nlohmann::json::parse(line, nullptr, false);
+        nlohmann::json j;
+        std::string parseErr;
         const std::string where = path + ":" + std::to_string(lineNo) + ": ";
-        if (j.is_discarded() || !j.is_object()) {
+        if (!JsonText::Parse(line, j, parseErr) || !j.is_object()) {
             err = where + "not a JSON object";
             return false;
         }
         if (lineNo == 1) {
-            if (!j.contains("recording")) {
-                err = where + "not an input recording (no \"recording\" header)";
-                return false;
-            }
-            header_ = j;
+            if (!ReadHeader(j, where, err)) return false;
             continue;
         }
         if (j.contains("end")) {
-            if (!j["end"].is_number_integer()) {
+            if (!j["end"].is_number_integer() || j["end"].get<long long>() < 0) {
                 err = where + "\"end\" must be a frame count";
                 return false;
             }
             endFrame_ = j["end"].get<long long>();
+            if (!ReadCommands(j, where, trailingCommands_, err)) return false;
             continue;
         }
-        if (!j.contains("f") || !j["f"].is_number_integer()) {
+        if (!j.contains("f") || !j["f"].is_number_integer() || j["f"].get<long long>() < 0) {
             err = where + "a frame line needs \"f\" (the frame number)";
             return false;
         }
         Frame f;
         f.frame = j["f"].get<long long>();
         if (j.contains("dt")) {
-            if (!j["dt"].is_number() || !(j["dt"].get<double>() >= 0.0)) {
-                err = where + "\"dt\" must be a number of seconds";
+            if (!j["dt"].is_number() || !(j["dt"].get<double>() >= 0.0) || !(j["dt"].get<double>() <= 1e6)) {
+                err = where + "\"dt\" must be a number of seconds from 0 to 1000000";
                 return false;
             }
             f.hasDt = true;
@@ -179,25 +239,13 @@ bool InputReplay::Load(const std::string& path, std::string& err) {
             for (const auto& ev : j["in"]) {
                 InputEvent e;
                 if (!DecodeEvent(ev, e)) {
-                    err = where + "bad event " + ev.dump();
+                    err = where + "bad event " + ev.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
                     return false;
                 }
                 f.events.push_back(std::move(e));
             }
         }
-        if (j.contains("cmd")) {
-            if (!j["cmd"].is_array()) {
-                err = where + "\"cmd\" must be a list of console lines";
-                return false;
-            }
-            for (const auto& c : j["cmd"]) {
-                if (!c.is_string()) {
-                    err = where + "\"cmd\" must hold strings";
-                    return false;
-                }
-                f.commands.push_back(c.get<std::string>());
-            }
-        }
+        if (!ReadCommands(j, where, f.commands, err)) return false;
         if (f.hasDt) deltas_[f.frame] = f.dt;
         frames_[f.frame] = std::move(f);
     }

@@ -11,7 +11,13 @@
 //   ["joy",X,Y] ["joyrelease"]             the on-screen joystick held by the console
 // and "cmd" the console commands that changed the state before the frame (scene, set, call,
 // pref), run again before the same frame on replay. The last line is {"end":N}, the number of
-// frames the recorded run had.
+// frames the recorded run had, with the commands given after its last frame ("cmd", run again
+// after frame N on replay).
+//
+// The header names the scene the run started in ("scene"), its seed ("seed") and the view size
+// ("view": [W, H], 16 to 16384 pixels each, as --window takes): a replay starts there. Each line
+// is written whole and flushed as it is made, so a run that crashes leaves every line before the
+// crash complete (and a replay of it plays up to there).
 #pragma once
 
 #include <cstdio>
@@ -41,6 +47,8 @@ public:
     void Close(long long endFrame = -1);
 
 private:
+    void WriteLine(const nlohmann::json& line);
+
     std::FILE* file_ = nullptr;
     long long frame_ = -1;
     double dt_ = 0.0;
@@ -71,11 +79,18 @@ public:
     // The recorded run's number of frames (its closing line), or -1 when it has none.
     long long endFrame() const { return endFrame_; }
 
+    // The commands given after the last frame (run once frame endFrame() has run).
+    const std::vector<std::string>& trailingCommands() const { return trailingCommands_; }
+
     static bool DecodeEvent(const nlohmann::json& j, InputEvent& out);
     static nlohmann::json EncodeEvent(const InputEvent& e);
 
 private:
+    bool ReadHeader(const nlohmann::json& j, const std::string& where, std::string& err);
+    static bool ReadCommands(const nlohmann::json& j, const std::string& where, std::vector<std::string>& out, std::string& err);
+
     nlohmann::json header_;
+    std::vector<std::string> trailingCommands_;
     std::map<long long, Frame> frames_;
     std::map<long long, double> deltas_;  // frame -> dt, where it changed
     long long endFrame_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeList.h"
 
 namespace ln {
@@ -8,7 +9,9 @@ namespace ln {
 LN_DEFINE_TYPE(BoxCollider2D)
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Property("size", &BoxCollider2D::size, &BoxCollider2D::SetSize)
-        .Property("edgeRadius", &BoxCollider2D::edgeRadius, &BoxCollider2D::SetEdgeRadius);
+        .Range(0, PhysicsLimits::kWorldExtent)
+        .Property("edgeRadius", &BoxCollider2D::edgeRadius, &BoxCollider2D::SetEdgeRadius)
+        .Range(0, PhysicsLimits::kWorldExtent);
 }
 
 void BoxCollider2D::SetSize(Vec2 s) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeList.h"
 
 namespace ln {
@@ -10,6 +11,7 @@ namespace ln {
 LN_DEFINE_TYPE(CapsuleCollider2D)
 void CapsuleCollider2D::Describe(TypeBuilder<CapsuleCollider2D>& t) {
     t.Property("size", &CapsuleCollider2D::size, &CapsuleCollider2D::SetSize)
+        .Range(0, PhysicsLimits::kWorldExtent)
         .Property("direction", &CapsuleCollider2D::direction, &CapsuleCollider2D::SetDirection);
 }
 

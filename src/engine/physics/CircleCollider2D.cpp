@@ -1,13 +1,14 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeList.h"
 
 namespace ln {
 
 LN_DEFINE_TYPE(CircleCollider2D)
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
-    t.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+    t.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius).Range(0, PhysicsLimits::kWorldExtent);
 }
 
 void CircleCollider2D::SetRadius(float r) {

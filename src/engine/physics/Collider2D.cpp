@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -13,6 +14,7 @@ std::uint64_t g_nextSerial = 1;
 LN_DEFINE_TYPE(Collider2D)
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
     t.Property("offset", &Collider2D::offset, &Collider2D::SetOffset)
+        .Range(-PhysicsLimits::kWorldExtent, PhysicsLimits::kWorldExtent)
         .Property("isTrigger", &Collider2D::isTrigger, &Collider2D::SetIsTrigger)
         .Property("friction", &Collider2D::friction, &Collider2D::SetFriction)
         .Property("bounciness", &Collider2D::bounciness, &Collider2D::SetBounciness)

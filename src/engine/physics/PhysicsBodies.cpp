@@ -3,9 +3,14 @@
 // a static host of its own), moved between hosts as bodies come and go.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace ln {
@@ -80,31 +85,48 @@ int PhysicsWorld::RecordFor(Rigidbody2D& rb) {
     return h;
 }
 
+bool PhysicsWorld::InReach(BodyRecord& r, Vec2 p, float degrees, const char* outcome) {
+    constexpr float kFar = PhysicsLimits::kWorldExtent;
+    const bool ok = std::fabs(p.x) <= kFar && std::fabs(p.y) <= kFar && std::isfinite(degrees);  // NaN fails too
+    if (!ok && !r.outOfReach) {
+        const std::string who = r.rb ? "Rigidbody2D on '" + r.rb->gameObject().path() + "'"
+                                     : "the collider on '" + r.transform->gameObject().path() + "'";
+        Log::Error(who + " stands beyond the physics world's reach (" + std::to_string(static_cast<double>(p.x)) + ", " +
+                   std::to_string(static_cast<double>(p.y)) + "; at most " + std::to_string(static_cast<long>(kFar)) +
+                   " units from the origin): " + outcome);
+    }
+    r.outOfReach = !ok;
+    return ok;
+}
+
 void PhysicsWorld::CreateBody(int h) {
     BodyRecord& r = bodies_[static_cast<std::size_t>(h)];
     const Vec3 p = r.transform->position();
     const float rot = r.transform->rotation();
+    r.sig = ChainSig(*r.transform);
+    r.pos = {p.x, p.y};
+    r.rot = rot;
+    // Box2D asserts on a non-finite pose or a negative damping: such a body stays out of the world.
+    if (!InReach(r, {p.x, p.y}, rot, "it is left out of the physics world")) return;
+    auto finite = [](float v, float otherwise) { return std::isfinite(v) ? v : otherwise; };
     b2BodyDef def;
     def.position = {p.x, p.y};
     def.angle = rot * Mathf::Deg2Rad;
     if (Rigidbody2D* rb = r.rb) {
         def.type = ToB2(rb->bodyType_);
-        def.gravityScale = rb->gravityScale_;
-        def.linearDamping = rb->drag_;
-        def.angularDamping = rb->angularDrag_;
+        def.gravityScale = finite(rb->gravityScale_, 1.0f);
+        def.linearDamping = rb->drag_ > 0.0f ? finite(rb->drag_, 0.0f) : 0.0f;
+        def.angularDamping = rb->angularDrag_ > 0.0f ? finite(rb->angularDrag_, 0.0f) : 0.0f;
         def.fixedRotation = rb->freezeRotation();
         def.bullet = rb->collisionMode_ == CollisionDetectionMode2D::Continuous;
         if (def.type != b2_staticBody) {
-            def.linearVelocity = B2(rb->velocity_);
-            def.angularVelocity = rb->angularVelocity_ * Mathf::Deg2Rad;
+            def.linearVelocity = {finite(rb->velocity_.x, 0.0f), finite(rb->velocity_.y, 0.0f)};
+            def.angularVelocity = finite(rb->angularVelocity_, 0.0f) * Mathf::Deg2Rad;
         }
     } else {
         def.type = b2_staticBody;
     }
     r.body = world_->CreateBody(&def);
-    r.sig = ChainSig(*r.transform);
-    r.pos = {p.x, p.y};
-    r.rot = rot;
     r.bodyPos = r.body->GetPosition();
     r.bodyAngle = r.body->GetAngle();
 }
@@ -267,6 +289,7 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb, Vec2 position, float degrees, bool 
     if (!b) return;
     BodyRecord& r = bodies_[static_cast<std::size_t>(rb.slot_)];
     const Vec3 p = t.position();
+    if (!InReach(r, {p.x, p.y}, t.rotation(), "its body stays where it was")) return;
     r.sig = ChainSig(t);
     r.pos = {p.x, p.y};
     r.rot = t.rotation();

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace ln {
@@ -73,9 +75,18 @@ void PhysicsWorld::BuildFixtures(int c) {
     for (std::size_t i = 0; i < shapes_.count && error.empty(); ++i) {
         const detail::ShapePiece& piece = shapes_.pieces[i];
         scratchPoints_.clear();
+        // Far (infinity included); NaN is left to the shape's own checks below, which name it.
+        const auto far = [](float v) { return !std::isnan(v) && !(std::fabs(v) <= PhysicsLimits::kWorldExtent); };
+        bool outOfReach = far(piece.radius * std::max(scaleX, scaleY));
         for (Vec2 v : piece.points) {
             const Vec3 q = m.Apply(Vec3(v.x, v.y, 0.0f));
             scratchPoints_.push_back({q.x, q.y});
+            outOfReach = outOfReach || far(q.x) || far(q.y);
+        }
+        if (outOfReach) {
+            // Its area (and mass) or its squared lengths would overflow a float inside Box2D.
+            error = "it reaches beyond " + std::to_string(static_cast<long>(PhysicsLimits::kWorldExtent)) + " units from its body";
+            continue;
         }
         switch (piece.kind) {
             case detail::ShapePiece::Kind::Circle: {

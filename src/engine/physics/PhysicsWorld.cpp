@@ -150,7 +150,8 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             r.sig = sig;
             const Vec3 p = r.transform->position();
             const float rot = r.transform->rotation();
-            if (p.x != r.pos.x || p.y != r.pos.y || rot != r.rot) {
+            if ((p.x != r.pos.x || p.y != r.pos.y || rot != r.rot) &&
+                InReach(r, {p.x, p.y}, rot, "its body stays where it was")) {
                 r.pos = {p.x, p.y};
                 r.rot = rot;
                 r.body->SetTransform({p.x, p.y}, rot * Mathf::Deg2Rad);

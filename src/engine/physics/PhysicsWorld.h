@@ -128,6 +128,7 @@ private:
         b2Vec2 savedVelocity{0, 0};
         float savedAngular = 0.0f;
         b2Vec2 frozen{0, 0};
+        bool outOfReach = false;  // its transform was moved beyond the world's reach (logged once)
     };
     struct ColliderRecord {
         bool used = false;
@@ -187,6 +188,9 @@ private:
     int AllocCollider();
     int RecordFor(Rigidbody2D& rb);
     void CreateBody(int h);
+    // Whether a pose is one Box2D can take: finite and within PhysicsLimits::kWorldExtent. When it
+    // is not, the body's owner is named in the log with `outcome` (once until it comes back).
+    bool InReach(BodyRecord& r, Vec2 position, float degrees, const char* outcome);
     void Link(int c, int h);
     void Unlink(int c);
     Rigidbody2D* FindHost(const Collider2D& c) const;

@@ -1,13 +1,14 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeList.h"
 
 namespace ln {
 
 LN_DEFINE_TYPE(PolygonCollider2D)
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
-    t.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
+    t.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints).Range(-PhysicsLimits::kWorldExtent, PhysicsLimits::kWorldExtent);
 }
 
 PolygonCollider2D::PolygonCollider2D() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}

@@ -13,7 +13,9 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
         .Property("mass", &Rigidbody2D::mass, &Rigidbody2D::SetMass)
         .Property("useAutoMass", &Rigidbody2D::useAutoMass, &Rigidbody2D::SetUseAutoMass)
         .Property("drag", &Rigidbody2D::drag, &Rigidbody2D::SetDrag)
+        .Range(0, 1e6)  // Box2D stops on a negative damping
         .Property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::SetAngularDrag)
+        .Range(0, 1e6)
         .Property("constraints", &Rigidbody2D::constraints, &Rigidbody2D::SetConstraints)
         .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation)
         .Property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated)

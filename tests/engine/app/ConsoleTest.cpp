@@ -252,6 +252,81 @@ TEST_F(ConsoleTest, EventsStreamEngineEventsAndLogLines) {
     Fails("events maybe", "events takes on or off");
 }
 
+TEST_F(ConsoleTest, AnyBytesGetAValidJsonReplyNamingTheFault) {
+    // Json::parse in Run() is strict: a reply quoting a malformed byte would throw here.
+    struct Case {
+        std::string line;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"\xff", "not UTF-8 text (byte 0xFF at column 1)"},
+        {"sce\xffne Sandbox", "byte 0xFF at column 4"},
+        {"scene Sand\xc3", "byte 0xC3 at column 11"},                        // half a character at the end
+        {"find /World/\xed\xa0\x80", "byte 0xED at column 13"},                // a surrogate
+        {"tap Button_\xf4\x90\x80\x80", "byte 0xF4 at column 12"},             // beyond U+10FFFF
+        {"pref set Name string caf\xc3\xa9\xe9", "byte 0xE9 at column 27"},   // é, then a Latin-1 é
+        {"set name:Sandbox SandboxController.coins \"\xc0\xaf\"", "byte 0xC0"},  // an overlong '/'
+    };
+    for (const Case& c : cases) {
+        const std::size_t live = ln::Object::LiveCount();
+        Fails(c.line, c.fragment);
+        EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Sandbox") << c.fragment;
+        EXPECT_EQ(ln::Object::LiveCount(), live) << c.fragment;
+    }
+    EXPECT_EQ(Run("pref get Name")["type"], "missing");  // refused whole, nothing stored
+    EXPECT_EQ(Run("pref set Name string caf\xc3\xa9")["value"], "caf\xc3\xa9");  // UTF-8 text is fine
+
+    // Bytes that are already inside (a stored string, a log line quoting a file) are written as
+    // U+FFFD.
+    ln::Prefs::SetString("Raw", std::string("a\xff" "b"));
+    EXPECT_EQ(Run("pref get Raw")["value"], "a\xef\xbf\xbd" "b");
+    Run("events on");
+    lines_.clear();
+    ln::Log::Line(std::string("read \xe2\x82 then stopped"));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(json::parse(lines_[0])["text"], "read \xef\xbf\xbd\xef\xbf\xbd then stopped");
+    Run("events off");
+}
+
+TEST_F(ConsoleTest, NumbersBeyondWhatTheirUseHoldsAreRefused) {
+    struct Case {
+        const char* line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"wait 1e300", "wait expects seconds from 0 to 1000000, got '1e300'"},  // ran no frames, replied ok
+        {"wait 1e12", "wait expects seconds from 0 to 1000000"},                // ran for ever
+        {"wait -1", "wait expects seconds from 0"},
+        {"frames 100000001", "frames expects a whole number from 0 to 100000000"},
+        {"set /World/Ninja Transform.localPosition [1e39, 0, 0]", "expects a float from -3.4e38 to 3.4e38, got 1e+39"},
+        {"set name:Sandbox SandboxController.clicks 5000000000", "expects int from -2147483648 to 2147483647, got 5000000000"},
+        {"set name:Sandbox SandboxController.coins 18446744073709551615", "expects int from -9223372036854775808 to 9223372036854775807"},
+        {"pref set K float 1e39", "pref set K float expects a number from -3.4e38 to 3.4e38, got '1e39'"},
+        {"pref set K float -1e39", "from -3.4e38 to 3.4e38"},
+        {"set name:Sandbox SandboxController.coins [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+         "nests deeper than 256 levels"},
+    };
+    const auto frame = ln::Time::frameCount();
+    for (const Case& c : cases) Fails(c.line, c.fragment);
+    EXPECT_EQ(ln::Time::frameCount(), frame);
+    EXPECT_EQ(Run("pref get K")["type"], "missing");
+    EXPECT_EQ(Run("pref set K float 3e38")["value"].get<double>(), static_cast<double>(3e38f));
+    EXPECT_EQ(Run("wait 0.05")["frame"], frame + 3);
+}
+
+TEST_F(ConsoleTest, ASceneLoadedWhilePausedStartsAtFullSpeed) {
+    ln::Time::SetTimeScale(0.0f);
+    Run("scene Sandbox");
+    EXPECT_EQ(ln::Time::timeScale(), 1.0f);
+    const auto frame = ln::Time::frameCount();
+    const float t = ln::Time::time();
+    Run("frames 2");
+    EXPECT_EQ(ln::Time::frameCount(), frame + 2);
+    EXPECT_GT(ln::Time::time(), t);  // the level's clock runs (its intro, the pause key)
+}
+
 TEST_F(ConsoleTest, ScreenshotWritesAPng) {
     const std::string file = (std::filesystem::temp_directory_path() / ("ln_console_" + std::to_string(::getpid()) + ".png")).string();
     EXPECT_EQ(Run("screenshot " + file)["file"], file);

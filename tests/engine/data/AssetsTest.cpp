@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,39 @@ TEST(AssetsTest, BrokenAtlasesAreReportedByFileAndSprite) {
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->size().x, 1.0f);
     EXPECT_FLOAT_EQ(a->size().y, 0.5f);
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    fs::remove_all(root);
+}
+
+TEST(AssetsTest, ARelativeRootIsTakenFromTheWorkingFolderOnce) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    fs::current_path(fs::path(LN_SOURCE_ASSETS).parent_path());
+    ln::Assets::SetRoot("assets");  // as "--assets assets" gives it
+    fs::current_path(fs::temp_directory_path());  // later lookups do not depend on the working folder
+    EXPECT_EQ(fs::path(ln::Assets::root()), fs::path(LN_SOURCE_ASSETS).lexically_normal());
+    EXPECT_TRUE(ln::Assets::FindScene("Truc3").has_value());
+    nlohmann::json j;
+    std::string err;
+    EXPECT_TRUE(ln::Assets::LoadJson("scenes/tilesets/truc.tsj", j, err)) << err;  // was "assets/assets/tilesets/..."
+    fs::current_path(before);
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+}
+
+TEST(AssetsTest, JsonFilesNestedBeyondAnyShippedOneAreRefusedByLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "ln-assets-deep";
+    fs::create_directories(root);
+    std::ofstream(root / "deep.json") << "{\"a\":\n" << std::string(200000, '[') << std::string(200000, ']') << "}";
+    std::ofstream(root / "latin1.json") << "{\"name\": \"caf\xe9\"";
+    ln::Assets::SetRoot(root.string());
+    nlohmann::json j;
+    std::string err;
+    EXPECT_FALSE(ln::Assets::LoadJson("deep.json", j, err));
+    EXPECT_NE(err.find("deep.json: nests deeper than 256 levels (line 2)"), std::string::npos) << err;
+    EXPECT_FALSE(ln::Assets::LoadJson("latin1.json", j, err));
+    EXPECT_NE(err.find("latin1.json: malformed JSON: "), std::string::npos) << err;
+    EXPECT_NO_THROW(static_cast<void>(nlohmann::json(err).dump())) << "the message is text";
     ln::Assets::SetRoot(LN_SOURCE_ASSETS);
     fs::remove_all(root);
 }

@@ -135,7 +135,8 @@ namespace {
 TEST_F(LevelPhysicsTest, CollisionPairsMayComeBeforeTheLayerNamesTheyName) {
     const ln::Json map = ln::Json::parse(R"({
         "type": "map", "orientation": "orthogonal", "renderorder": "right-down", "infinite": false,
-        "width": 1, "height": 1, "tilewidth": 64, "tileheight": 64, "tilesets": [], "layers": [],
+        "width": 1, "height": 1, "tilewidth": 64, "tileheight": 64, "tilesets": [],
+        "layers": [{"type": "objectgroup", "name": "Objects", "objects": []}],
         "properties": [
             {"name": "ignoreCollisions", "type": "string", "value": "Foe/Foe, Hero/Foe"},
             {"name": "layerNames", "type": "string", "value": "12:Hero, 13:Foe"}

@@ -86,6 +86,18 @@ TEST_F(PrefabTest, LevelInstanceOfGuardPointsAtItsOwnChild) {
     EXPECT_FALSE(ln::Prefabs::Exists("Nobody"));
 }
 
+// A prefab whose root holds a child holding a child... `depth` levels down, made without
+// recursion (the value itself is freed without recursion too).
+nlohmann::json Nested(int depth) {
+    nlohmann::json root = {{"name", "N"}};
+    nlohmann::json* at = &root;
+    for (int i = 0; i < depth; ++i) {
+        (*at)["children"] = nlohmann::json::array({{{"name", "N"}}});
+        at = &(*at)["children"][0];
+    }
+    return root;
+}
+
 TEST_F(PrefabTest, BrokenPrefabsLeaveNothingBehindAndSayWhy) {
     ln::GameObject* parent = ln::GameObject::Create("Holder");
     const std::size_t objectsBefore = engine().activeScene().objectCount();
@@ -114,6 +126,30 @@ TEST_F(PrefabTest, BrokenPrefabsLeaveNothingBehindAndSayWhy) {
         {"misspelt key", J::parse(R"({"name":"A","childern":[]})"), "", "object 'A': unknown key 'childern'"},
         {"unknown layer", J::parse(R"({"name":"A","layer":"Nowhere"})"), "", "object 'A': unknown layer 'Nowhere'"},
         {"bad transform", J::parse(R"({"name":"A","transform":{"position":[1]}})"), "", "object 'A': position: expects Vec3"},
+        // Numbers beyond what their use holds: a float turned infinite, a shape the physics
+        // world cannot take, a transform that cannot be undone.
+        {"position beyond a float", J::parse(R"({"name":"A","transform":{"position":[1e300,0,0]}})"), "",
+         "object 'A': position: x: expects a float from -3.4e38 to 3.4e38, got 1e+300"},
+        {"position beyond the world", J::parse(R"({"name":"A","transform":{"position":[0,-2e6,0]}})"), "",
+         "object 'A': position: expects values from -1e+06 to 1e+06, got -2e+06"},
+        {"rotation beyond a float", J::parse(R"({"name":"A","transform":{"rotation":1e300}})"), "",
+         "object 'A': rotation: expects a float from -3.4e38 to 3.4e38, got 1e+300"},
+        {"flat scale", J::parse(R"({"name":"A","transform":{"scale":[1,0]}})"), "", "object 'A': scale: x and y must not be 0"},
+        {"zero scale", J::parse(R"({"name":"A","transform":{"scale":0}})"), "", "object 'A': scale: x and y must not be 0"},
+        {"speed beyond a float", J::parse(R"({"name":"A","components":[{"type":"TestGuard","fields":{"speed":1e39}}]})"), "",
+         "component TestGuard: field 'speed': expects a float from -3.4e38 to 3.4e38, got 1e+39"},
+        {"int beyond its type", J::parse(R"({"name":"A","components":[{"type":"TestGuard","fields":{"hp":5000000000}}]})"), "",
+         "field 'hp': expects int from -2147483648 to 2147483647, got 5000000000"},
+        {"negative radius", J::parse(R"({"name":"A","components":[{"type":"CircleCollider2D","fields":{"radius":-1}}]})"), "",
+         "component CircleCollider2D: field 'radius': expects a value from 0 to 1e+06, got -1"},
+        {"box wider than the world", J::parse(R"({"name":"A","components":[{"type":"BoxCollider2D","fields":{"size":[1e30,1]}}]})"), "",
+         "field 'size': expects values from 0 to 1e+06, got 1e+30"},
+        {"polygon point beyond the world",
+         J::parse(R"({"name":"A","components":[{"type":"PolygonCollider2D","fields":{"points":[[0,0],[1,0],[0,2e6]]}}]})"), "",
+         "field 'points': expects values from -1e+06 to 1e+06, got 2e+06"},
+        {"negative drag", J::parse(R"({"name":"A","components":[{"type":"Rigidbody2D","fields":{"drag":-3}}]})"), "",
+         "field 'drag': expects a value from 0 to 1e+06, got -3"},
+        {"children nested 100,000 deep", Nested(100000), "", "objects nest deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         Hooks() = {};

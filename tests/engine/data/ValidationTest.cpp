@@ -2,7 +2,12 @@
 // field or value at fault; the running scene stays and nothing of the broken one is left.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "DataTest.h"
+#include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LevelLoader.h"
@@ -72,6 +77,100 @@ TEST_F(ValidationTest, EachBrokenFileIsRefusedWithItsFault) {
     }
     Frames(2);
     EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Start");
+}
+
+// A small map of one object layer holding a guard (the fixture's Guard prefab), changed by each case.
+nlohmann::json SmallMap() {
+    return nlohmann::json::parse(R"({
+        "type": "map", "orientation": "orthogonal", "width": 4, "height": 2, "tilewidth": 16, "tileheight": 16,
+        "infinite": false, "properties": [],
+        "layers": [{"type": "objectgroup", "name": "Things", "objects": [
+            {"id": 3, "name": "Guard A", "class": "Guard", "x": 16, "y": 16, "width": 16, "height": 16,
+             "properties": [{"name": "TestGuard.hp", "type": "int", "value": 3}]}]}]})");
+}
+
+TEST_F(ValidationTest, NumbersBeyondTheirUseAreRefusedWithFileObjectAndField) {
+    using J = nlohmann::json;
+    const auto object = [](J& m) -> J& { return m["layers"][0]["objects"][0]; };
+    const auto setting = [](const char* name, const char* type, J value) {
+        return [=](J& m) { m["properties"].push_back({{"name", name}, {"type", type}, {"value", value}}); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(J&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x beyond a float", [&](J& m) { object(m)["x"] = 1e308; }, "mem.tmj: object 3 'Guard A': \"x\" must be a number from -1.6e+07 to 1.6e+07"},
+        {"rotation beyond a float", [&](J& m) { object(m)["rotation"] = 1e300; }, "object 3 'Guard A': \"rotation\" must be a number from -1e+06 to 1e+06"},
+        {"a collider 1e300 wide", [&](J& m) { object(m)["width"] = 1e300; }, "object 3 'Guard A': \"width\" must be a number from 0 to 1.6e+07"},
+        {"speed 1e39",
+         [&](J& m) { object(m)["properties"].push_back({{"name", "TestGuard.speed"}, {"type", "float"}, {"value", 1e39}}); },
+         "object 3 'Guard A': property 'TestGuard.speed': expects a float from -3.4e38 to 3.4e38, got 1e+39"},
+        {"hp beyond an int",
+         [&](J& m) { object(m)["properties"][0]["value"] = 5000000000ll; },
+         "object 3 'Guard A': property 'TestGuard.hp': expects int from -2147483648 to 2147483647, got 5000000000"},
+        {"camera size 0", setting("cameraSize", "float", 0), "map property 'cameraSize': expects a value from 0.01 to 10000, got 0"},
+        {"pixels per unit 1e-30", setting("pixelsPerUnit", "float", 1e-30), "map property 'pixelsPerUnit': expects a value from 0.01 to 100000, got 1e-30"},
+        {"gravity 1e38", setting("gravity", "string", "[0, -1e38]"), "map property 'gravity': expects values from -1000 to 1000, got -1e+38"},
+        {"camera bounds to infinity", setting("cameraBounds", "string", "-inf, 0, 10, 10"), "map property 'cameraBounds': expects \"minX, minY, maxX, maxY\" (each from -1000000 to 1000000)"},
+        {"a level reaching beyond the world", // each number in reach, their sum not
+         [&](J& m) {
+             m["properties"].push_back({{"name", "pixelsPerUnit"}, {"type", "float"}, {"value", 0.01}});
+             m["layers"][0]["offsetx"] = 9000;
+             object(m)["x"] = 9000;
+         },
+         "mem.tmj: the level reaches 1.8008e+06 units from the origin, beyond the 1e+06 the physics world holds"},
+        {"a friction below 0",
+         [](J& m) { m["layers"].push_back({{"type", "tilelayer"}, {"name", "Ground"}, {"width", 4}, {"height", 2}, {"data", {0, 0, 0, 0, 0, 0, 0, 0}},
+                                            {"properties", {{{"name", "friction"}, {"type", "float"}, {"value", -1}}}}}); },
+         "layer 'Ground': property 'friction'"},
+        {"a text property nesting 300 deep",
+         [&](J& m) {
+             object(m)["properties"].push_back(
+                 {{"name", "TestGuard.home"}, {"type", "string"}, {"value", std::string(300, '[') + std::string(300, ']')}});
+         },
+         "is not valid JSON (nests deeper than 256 levels (line 1))"},
+        {"no layers", [](J& m) { m["layers"] = J::array(); }, "mem.tmj: the map has no layers"},
+        {"no object layer",
+         [](J& m) { m["layers"] = {{{"type", "tilelayer"}, {"name", "Ground"}, {"width", 4}, {"height", 2}, {"data", {0, 0, 0, 0, 0, 0, 0, 0}}}}; },
+         "mem.tmj: the map has no object layer"},
+        // The walk that finds an infinite map's bottom ran before the groups' depth was checked.
+        {"an infinite map of 200,000 nested groups",
+         [](J& m) {
+             m["infinite"] = true;
+             J* at = &m["layers"];
+             for (int i = 0; i < 200000; ++i) {
+                 at->push_back({{"type", "group"}, {"name", "G"}, {"layers", J::array()}});
+                 at = &at->back()["layers"];
+             }
+         },
+         "groups nest deeper than 32"},
+    };
+    ln::SceneManager::Register("Start", [](ln::Scene&, std::string&) {
+        ln::GameObject::Create("Keeper");
+        return true;
+    });
+    ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Start"));
+    {
+        // The unchanged map loads: each case fails on its own change.
+        J map = SmallMap();
+        std::string err;
+        ln::SceneManager::Register("Mem", [&](ln::Scene&, std::string& e) { return ln::LevelLoader::BuildJson(map, ln::Assets::Path("scenes/mem.tmj"), e); });
+        ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Mem", &err)) << err;
+        ASSERT_TRUE(ln::SceneManager::LoadSceneNow("Start"));
+    }
+    for (const Case& c : cases) {
+        J map = SmallMap();
+        c.change(map);
+        ln::SceneManager::Register("Mem", [&](ln::Scene&, std::string& e) { return ln::LevelLoader::BuildJson(map, ln::Assets::Path("scenes/mem.tmj"), e); });
+        const std::size_t live = ln::Object::LiveCount();
+        std::string err;
+        EXPECT_FALSE(ln::SceneManager::LoadSceneNow("Mem", &err)) << c.what;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(ln::SceneManager::GetActiveScene().name(), "Start") << c.what;
+        EXPECT_EQ(ln::Object::LiveCount(), live) << c.what;
+    }
 }
 
 TEST_F(ValidationTest, UnknownSceneNamesAreNotLevels) {

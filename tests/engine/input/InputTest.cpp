@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -269,6 +271,67 @@ TEST_F(InputTest, RecordingRoundTripsAndReplayFeedsTheSameFrames) {
         std::ofstream(path, std::ios::trunc) << bad;
         EXPECT_FALSE(replay.Load(path, err)) << bad;
         EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(InputTest, ARecordingIsWholeLinesOnDiskAsItGoesAndKeepsItsLastCommands) {
+    const std::string path = (std::filesystem::temp_directory_path() / ("ln_rec_live_" + std::to_string(::getpid()) + ".jsonl")).string();
+    const auto lines = [&] {
+        std::ifstream f(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        return text;
+    };
+    ln::InputRecording rec;
+    std::string err;
+    ASSERT_TRUE(rec.Open(path, {{"recording", "lantern-ninja"}, {"scene", "Truc1"}, {"seed", 7}, {"view", {960, 540}}}, err)) << err;
+    in().SetRecording(&rec);
+    for (int f = 0; f < 3; ++f) {
+        if (f == 1) in().KeyDown("Right");
+        rec.BeginFrame(ln::Time::frameCount() + 1, 1.0 / 60.0);
+        Frames(1);
+        rec.EndFrame();
+        // What a crash right now would leave: every line complete, a replay of it plays.
+        const std::string text = lines();
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n') << text;
+        ln::InputReplay cut;
+        ASSERT_TRUE(cut.Load(path, err)) << err;
+        EXPECT_EQ(cut.header()["scene"], "Truc1");
+        EXPECT_EQ(cut.endFrame(), -1);
+    }
+    // Commands after the last frame are kept on the closing line, and run after that frame.
+    rec.AddCommand("pref set Coin int 9");
+    rec.AddCommand(std::string("set /A B.c \"\xff\""));  // written as text whatever it holds
+    in().SetRecording(nullptr);
+    rec.Close(ln::Time::frameCount());
+    ln::InputReplay replay;
+    ASSERT_TRUE(replay.Load(path, err)) << err;
+    EXPECT_EQ(replay.endFrame(), 3);
+    EXPECT_EQ(replay.trailingCommands(), (std::vector<std::string>{"pref set Coin int 9", "set /A B.c \"\xef\xbf\xbd\""}));
+    ASSERT_NE(replay.Find(2), nullptr);
+
+    // A header the replay cannot start from is refused, naming what is wrong.
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"recording\":1,\"view\":[\"a\",\"b\"]}\n", ":1: \"view\" must be [WIDTH, HEIGHT] in pixels, 16 to 16384 each"},
+        {"{\"recording\":1,\"view\":[1,2]}\n", ":1: \"view\" must be [WIDTH, HEIGHT]"},
+        {"{\"recording\":1,\"view\":[960]}\n", ":1: \"view\" must be [WIDTH, HEIGHT]"},
+        {"{\"recording\":1,\"scene\":5}\n", ":1: \"scene\" must be a scene name"},
+        {"{\"recording\":1,\"seed\":-1}\n", ":1: \"seed\" must be a whole number >= 0"},
+        {"{\"recording\":1}\n{\"f\":-4}\n", ":2: a frame line needs \"f\""},
+        {"{\"recording\":1}\n{\"f\":1,\"dt\":1e300}\n", ":2: \"dt\" must be a number of seconds from 0 to 1000000"},
+        {"{\"recording\":1}\n{\"f\":1,\"in\":[[\"down\",5000000000,1,1]]}\n", ":2: bad event"},
+        {"{\"recording\":1}\n{\"f\":1,\"in\":[[\"down\",0,1e39,1]]}\n", ":2: bad event"},
+        {"{\"recording\":1}\n{\"end\":3,\"cmd\":[1]}\n", ":2: \"cmd\" must hold strings"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::trunc | std::ios::binary) << c.file;
+        EXPECT_FALSE(replay.Load(path, err)) << c.file;
+        EXPECT_NE(err.find(path + c.message), std::string::npos) << err;
     }
     std::remove(path.c_str());
 }

@@ -2,9 +2,13 @@
 // between a body and its transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -194,6 +198,34 @@ TEST_F(BodyTest, ValuesSetOutOfTheWorldApplyWhenItComesBack) {
     Body(b)->SetBodyType(ln::RigidbodyType2D::Static);
     Body(b)->SetVelocity({5, 5});
     EXPECT_EQ(Body(b)->velocity(), Vec2(0, 0));
+}
+
+TEST_F(BodyTest, ABodyMovedBeyondTheWorldsReachStaysAndIsNamedOnce) {
+    ln::Physics2D::SetGravity({0, 0});
+    ln::GameObject* b = Dynamic("B", {1, 2}, {1, 1});
+    ln::GameObject* far = ln::GameObject::Create("Far");
+    far->transform().SetPosition({0, 1e30f, 0});
+    ln::Log::Capture log;
+    far->AddComponent<ln::Rigidbody2D>();  // created out there: left out of the world
+    EXPECT_TRUE(log.Contains("Rigidbody2D on '/Far' stands beyond the physics world's reach"));
+    EXPECT_TRUE(log.Contains("it is left out of the physics world"));
+    log.Clear();
+    for (const ln::Vec3 p : {ln::Vec3(1e30f, 0, 0), ln::Vec3(0, -2e6f, 0), ln::Vec3(std::numeric_limits<float>::infinity(), 0, 0)}) {
+        b->transform().SetPosition(p);  // a script moving it there
+        Step(3);                        // Box2D would stop the game on its assertion
+        EXPECT_EQ(Vec2(b->transform().position()), Vec2(p.x, p.y));
+    }
+    // Named once until it comes back (its collider, now far from the body, once too).
+    const auto count = [&](const std::string& fragment) {
+        return std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(count("Rigidbody2D on '/B' stands beyond the physics world's reach"), 1);
+    EXPECT_EQ(count("its body stays where it was"), 1);
+    EXPECT_LE(count("BoxCollider2D on '/B' is left out of the physics world"), 1);
+    b->transform().SetPosition({3, 0, 0});
+    Body(b)->SetVelocity({1, 0});
+    Step(5);
+    EXPECT_NEAR(b->transform().position().x, 3.1f, 1e-3f);  // back in reach, it moves again
 }
 
 TEST_F(BodyTest, DestroyingTheBodyLeavesItsCollidersStaticAndAddingOneTakesThemOver) {

@@ -85,6 +85,19 @@ TEST_F(ColliderTest, DegenerateGeometryIsRejectedWithALogLineAndNeverReachesBox2
          "radius is too small"},
         {"one-point line", [](ln::GameObject* g) { g->AddComponent<ln::EdgeCollider2D>()->SetPoints({{1, 1}}); },
          "fewer than 2 distinct points"},
+        // Sizes whose area or squared lengths overflow a float inside Box2D (it would stop the game).
+        {"box 1e30 wide", [](ln::GameObject* g) { g->AddComponent<ln::BoxCollider2D>()->SetSize({1e30f, 1}); },
+         "reaches beyond 1000000 units from its body"},
+        {"circle of radius 1e30", [](ln::GameObject* g) { g->AddComponent<ln::CircleCollider2D>()->SetRadius(1e30f); },
+         "reaches beyond 1000000 units"},
+        {"scaled beyond the world",
+         [](ln::GameObject* g) {
+             g->transform().SetLocalScale({1e20f, 1, 1});
+             g->AddComponent<ln::CircleCollider2D>();
+         },
+         "reaches beyond 1000000 units"},
+        {"line point far away", [](ln::GameObject* g) { g->AddComponent<ln::EdgeCollider2D>()->SetPoints({{0, 0}, {3e6f, 0}}); },
+         "reaches beyond 1000000 units"},
     };
     for (const BadShape& c : cases) {
         ln::Log::Capture log;
