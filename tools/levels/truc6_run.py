@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Plays Truc6 through the automation console and writes what it did as the level's completion
+script, tests/levels/Truc6.txt (inputs only, with the observations each input waited on; the
+player and the script writer are truc4_run's). Run it again after a change to the level or to
+the ninja:
+
+  python3 tools/levels/truc6_run.py [build/test/src/lantern-ninja]
+
+SHOTS=DIR also writes screenshots of the run's moments into DIR (they are not part of the script).
+STOP=N stops after section N (while a level is being laid out).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import truc4_run as player  # noqa: E402
+
+ROOT = player.ROOT
+if not os.path.exists(player.BIN):
+    player.BIN = os.path.join(ROOT, "build", "test", "src", "lantern-ninja")
+OUT = os.path.join(ROOT, "tests", "levels", "Truc6.txt")
+STOP = int(os.environ.get("STOP", "99"))
+
+
+def scrolls(r):
+    return r.val("tag:MainEventLog", "MainEventsLog.newScroll")
+
+
+def alive(r):
+    assert not r.val("tag:Player", "NinjaMovementScript.isDieing"), f"the ninja died near x {r.x():.1f}"
+
+
+def blade_y(r, saw):
+    return r.obs(f"find /Objects/{saw}/Blade")["position"][1]
+
+
+def wait_blade_low(r, saw, below):
+    """Waits until the saw's blade is on its way down and below `below` (its centre)."""
+    prev = blade_y(r, saw)
+    while True:
+        r.cmd("frames 2")
+        y = blade_y(r, saw)
+        if y < prev and y < below:
+            return
+        prev = y
+
+
+def raft_x(r, raft):
+    return r.obs(f"find name:{raft}")["position"][0]
+
+
+def wait_raft(r, raft, test):
+    """Waits until the raft's x and its direction (+1 right, -1 left) pass `test`."""
+    prev = raft_x(r, raft)
+    while True:
+        r.cmd("frames 2")
+        x = raft_x(r, raft)
+        if x != prev and test(x, 1 if x > prev else -1):
+            return x
+        prev = x
+
+
+def shoot_until_dead(r, name, kind, tries=12):
+    """Shurikens every half second until the soldier is down (he walks into their reach)."""
+    for _ in range(tries):
+        r.cmd("tap throw")
+        r.cmd("wait 0.5")
+        if r.val(f"name:{name}", f"{kind}.EnemyDead"):
+            return
+    raise AssertionError(f"{name} still stands")
+
+
+def play(r):
+    r.note("Truc6 from the fade-in to the finish board, with all three scrolls and the lives kept: the\n"
+           "# spike plates jumped, the barrels shot open, the saws passed while low, the shaft climbed by wall\n"
+           "# jumps, the roofed swordsman and the spear guard shot, the thorn soldier dashed through.")
+    r.cmd("scene Truc6")
+    r.note("The fade-in: the ninja runs on to x = 10 and gets the controls.")
+    r.cmd("wait 1.6")
+    r.obs("find tag:Player")
+    r.shot("start")
+
+    r.note("1. The first plate: a jump over it takes the coin bag above it; the landing stops short of\n"
+           "# the barrels.")
+    r.cmd("press right")
+    r.until_x(15.6, 1)
+    r.cmd("tap jump")
+    r.until_x(20.8, 1)
+    r.cmd("release right")
+    r.cmd("frames 20")
+    alive(r)
+    r.note("Two shurikens burst the barrels; their bags drop and are walked over.")
+    r.cmd("tap throw")
+    r.cmd("wait 0.5")
+    r.cmd("tap throw")
+    r.cmd("wait 0.8")
+    r.shot("barrels")
+
+    r.note("2. The spear guard: shurikens from outside his stretch.")
+    r.cmd("press right")
+    r.until_x(26.5, 1)
+    r.cmd("release right")
+    r.cmd("frames 20")
+    shoot_until_dead(r, "SpearGuard", "LinhGacKG")
+    if STOP <= 2:
+        return
+
+    r.note("The first raft: wait at the pit's edge until it comes back, step on, ride, step off.")
+    r.cmd("press right")
+    r.until_x(42.8, 1)
+    r.cmd("release right")
+    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 46.3)
+    r.cmd("press right")
+    r.until_x(45.2, 1)
+    r.cmd("release right")
+    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 51.2)
+    r.shot("raft1")
+    r.cmd("press right")
+    r.until_x(56.5)
+    alive(r)
+    r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
+    if STOP <= 3:
+        return
+
+    r.note("3. The saw: wait before it until the blade is on its way down, then jump over it.")
+    r.until_x(58, 1)
+    r.cmd("release right")
+    r.cmd("frames 10")
+    wait_blade_low(r, "Saw1", 3.6)
+    r.cmd("press right")
+    r.until_x(59.4, 1)
+    r.cmd("tap jump")
+    r.cmd("frames 50")
+    alive(r)
+    r.note("The three plates: hops in rhythm, each landing between two plates under a coin bag.")
+    for take_off in (67.6, 73.6, 79.6):
+        r.until_x(take_off, 1)
+        r.cmd("tap jump")
+    r.cmd("frames 40")
+    alive(r)
+    if STOP <= 4:
+        return
+
+    r.note("4. The shaft: from under it, a jump to its right wall, a wall jump to the left one, and a wall\n"
+           "# jump back with an air jump over the right wall's top onto the shelf and the first scroll.")
+    r.until_x(90.4, 1)
+    r.cmd("release right")
+    r.cmd("frames 20")
+    r.cmd("press right")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.45")
+    r.obs("get tag:Player NinjaMovementScript.WallTouch")
+    r.cmd("release right")
+    r.cmd("press left")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.75")
+    r.obs("get tag:Player NinjaMovementScript.WallTouch")
+    r.shot("shaft")
+    r.cmd("release left")
+    r.cmd("press right")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.3")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.until_x(95.5, 4)
+    assert scrolls(r) == 1, "the first scroll"
+    r.note("Off the shelf to the second checkpoint.")
+    r.until_x(99.5)
+    r.cmd("release right")
+    r.cmd("frames 20")
+    alive(r)
+    if STOP <= 5:
+        return
+
+    r.note("5. The swordsman under the low roof: shurikens from the checkpoint, outside his stretch.")
+    r.obs("find name:Swordsman")
+    shoot_until_dead(r, "Swordsman", "LinhCamKiem")
+    r.note("The two saws: over the first while it is low onto the pillar, straight up from the pillar\n"
+           "# for the second scroll, and over the second saw while it is low.")
+    r.cmd("press right")
+    r.until_x(113.5, 2)
+    r.cmd("release right")
+    r.cmd("frames 10")
+    wait_blade_low(r, "Saw2", 3.6)
+    r.cmd("press right")
+    r.until_x(114.9, 1)
+    r.cmd("tap jump")
+    r.until_x(119.9, 1)
+    r.cmd("release right")
+    r.cmd("frames 30")
+    alive(r)
+    r.cmd("tap jump")
+    r.cmd("frames 50")
+    r.shot("pillar")
+    assert scrolls(r) == 2, "the second scroll"
+    wait_blade_low(r, "Saw3", 3.6)
+    r.cmd("press right")
+    r.cmd("tap jump")
+    r.until_x(125.8, 1)
+    r.cmd("release right")
+    r.cmd("frames 30")
+    alive(r)
+    if STOP <= 6:
+        return
+
+    r.note("6. The long raft: on when it comes back, off with a jump over the plate at the landing.")
+    r.cmd("press right")
+    r.until_x(127.0, 1)
+    r.cmd("release right")
+    wait_raft(r, "RaftPit2", lambda x, d: d < 0 and x < 130.3)
+    r.cmd("press right")
+    r.until_x(129.4, 1)
+    r.cmd("release right")
+    wait_raft(r, "RaftPit2", lambda x, d: d > 0 and x > 137.2)
+    r.shot("raft2")
+    r.cmd("press right")
+    r.until_x(138.4, 1)
+    r.cmd("tap jump")
+    r.until_x(145.8, 2)
+    r.cmd("release right")
+    r.cmd("frames 10")
+    alive(r)
+    r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
+    r.obs("get tag:Player NinjaMovementScript.BVed")
+    r.note("The thorn soldier, shielded: the dash through him.")
+    r.cmd("press right")
+    while r.obs("find name:ThornSoldier")["position"][0] - r.x() > 3.5:
+        r.cmd("frames 2")
+    r.cmd("tap dash")
+    r.cmd("frames 20")
+    r.cmd("release right")
+    r.cmd("frames 20")
+    alive(r)
+    assert r.val("name:ThornSoldier", "LinhGai.EnemyDead")
+    if STOP <= 7:
+        return
+
+    r.note("7. The ledge over the last saw: a double jump straight up, in over the ledge once above it,\n"
+           "# the third scroll; then off its far end past the saw, the diamond and the torii.")
+    r.cmd("tap jump")
+    r.cmd("frames 12")
+    r.cmd("tap jump")
+    while r.obs("find tag:Player")["position"][1] < 6.9:
+        r.cmd("frames 1")
+    r.cmd("press right")
+    r.until_x(158.6, 1)
+    r.cmd("release right")
+    r.cmd("frames 30")
+    r.shot("ledge")
+    assert scrolls(r) == 3, "the third scroll"
+    r.cmd("press right")
+    r.until_x(167, 4)
+    r.cmd("release right")
+    player.finish(r, "Truc6", "Truc7", "truc6_finish.png")
+
+
+def main():
+    if len(sys.argv) > 1:
+        player.BIN = sys.argv[1]
+    run = player.Run()
+    try:
+        play(run)
+    finally:
+        g = run.g
+        print("x", round(g.c("find tag:Player")["position"][0], 2), "life", g.c("get tag:MainEventLog MainEventsLog.Life")["value"],
+              "scrolls", g.c("get tag:MainEventLog MainEventsLog.newScroll")["value"],
+              "coins", g.c("get tag:MainEventLog MainEventsLog.run.coin").get("value") if False else "",
+              "t", round(g.c("frames 0")["time"], 1))
+        g.close()
+    if STOP == 99:
+        with open(OUT, "w") as out:
+            out.write(run.script())
+
+
+if __name__ == "__main__":
+    main()
