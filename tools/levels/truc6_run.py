@@ -1,73 +1,16 @@
 #!/usr/bin/env python3
 """Plays Truc6 through the automation console and writes what it did as the level's completion
 script, tests/levels/Truc6.txt (inputs only, with the observations each input waited on; the
-player and the script writer are truc4_run's). Run it again after a change to the level or to
-the ninja:
+helpers are levelrun's). Run it again after a change to the level or to the ninja:
 
   python3 tools/levels/truc6_run.py [build/test/src/lantern-ninja]
-
-SHOTS=DIR also writes screenshots of the run's moments into DIR (they are not part of the script).
-STOP=N stops after section N (while a level is being laid out).
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import truc4_run as player  # noqa: E402
-
-ROOT = player.ROOT
-if not os.path.exists(player.BIN):
-    player.BIN = os.path.join(ROOT, "build", "test", "src", "lantern-ninja")
-OUT = os.path.join(ROOT, "tests", "levels", "Truc6.txt")
-STOP = int(os.environ.get("STOP", "99"))
-
-
-def scrolls(r):
-    return r.val("tag:MainEventLog", "MainEventsLog.newScroll")
-
-
-def alive(r):
-    assert not r.val("tag:Player", "NinjaMovementScript.isDieing"), f"the ninja died near x {r.x():.1f}"
-
-
-def blade_y(r, saw):
-    return r.obs(f"find /Objects/{saw}/Blade")["position"][1]
-
-
-def wait_blade_low(r, saw, below):
-    """Waits until the saw's blade is on its way down and below `below` (its centre)."""
-    prev = blade_y(r, saw)
-    while True:
-        r.cmd("frames 2")
-        y = blade_y(r, saw)
-        if y < prev and y < below:
-            return
-        prev = y
-
-
-def raft_x(r, raft):
-    return r.obs(f"find name:{raft}")["position"][0]
-
-
-def wait_raft(r, raft, test):
-    """Waits until the raft's x and its direction (+1 right, -1 left) pass `test`."""
-    prev = raft_x(r, raft)
-    while True:
-        r.cmd("frames 2")
-        x = raft_x(r, raft)
-        if x != prev and test(x, 1 if x > prev else -1):
-            return x
-        prev = x
-
-
-def shoot_until_dead(r, name, kind, tries=12):
-    """Shurikens every half second until the soldier is down (he walks into their reach)."""
-    for _ in range(tries):
-        r.cmd("tap throw")
-        r.cmd("wait 0.5")
-        if r.val(f"name:{name}", f"{kind}.EnemyDead"):
-            return
-    raise AssertionError(f"{name} still stands")
+from levelrun import alive, player, scrolls, shoot_until_dead, wait_blade_low, wait_raft  # noqa: E402
+import levelrun  # noqa: E402
 
 
 def play(r):
@@ -102,7 +45,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 20")
     shoot_until_dead(r, "SpearGuard", "LinhGacKG")
-    if STOP <= 2:
+    if levelrun.STOP <= 2:
         return
 
     r.note("The first raft: wait at the pit's edge until it comes back, step on, ride, step off.")
@@ -119,7 +62,7 @@ def play(r):
     r.until_x(56.5)
     alive(r)
     r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
-    if STOP <= 3:
+    if levelrun.STOP <= 3:
         return
 
     r.note("3. The saw: wait before it until the blade is on its way down, then jump over it.")
@@ -138,7 +81,7 @@ def play(r):
         r.cmd("tap jump")
     r.cmd("frames 40")
     alive(r)
-    if STOP <= 4:
+    if levelrun.STOP <= 4:
         return
 
     r.note("4. The shaft: from under it, a jump to its right wall, a wall jump to the left one, and a wall\n"
@@ -176,7 +119,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 20")
     alive(r)
-    if STOP <= 5:
+    if levelrun.STOP <= 5:
         return
 
     r.note("5. The swordsman under the low roof: shurikens from the checkpoint, outside his stretch.")
@@ -207,7 +150,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 30")
     alive(r)
-    if STOP <= 6:
+    if levelrun.STOP <= 6:
         return
 
     r.note("6. The long raft: on when it comes back, off with a jump over the plate at the landing.")
@@ -239,7 +182,7 @@ def play(r):
     r.cmd("frames 20")
     alive(r)
     assert r.val("name:ThornSoldier", "LinhGai.EnemyDead")
-    if STOP <= 7:
+    if levelrun.STOP <= 7:
         return
 
     r.note("7. The ledge over the last saw: a double jump straight up, in over the ledge once above it,\n"
@@ -261,23 +204,5 @@ def play(r):
     player.finish(r, "Truc6", "Truc7", "truc6_finish.png")
 
 
-def main():
-    if len(sys.argv) > 1:
-        player.BIN = sys.argv[1]
-    run = player.Run()
-    try:
-        play(run)
-    finally:
-        g = run.g
-        print("x", round(g.c("find tag:Player")["position"][0], 2), "life", g.c("get tag:MainEventLog MainEventsLog.Life")["value"],
-              "scrolls", g.c("get tag:MainEventLog MainEventsLog.newScroll")["value"],
-              "coins", g.c("get tag:MainEventLog MainEventsLog.run.coin").get("value") if False else "",
-              "t", round(g.c("frames 0")["time"], 1))
-        g.close()
-    if STOP == 99:
-        with open(OUT, "w") as out:
-            out.write(run.script())
-
-
 if __name__ == "__main__":
-    main()
+    levelrun.main(play, "Truc6")
