@@ -125,6 +125,42 @@ def totem_quiet(r, totem):
             lit = 0
 
 
+def climb_shaft(r, under, stop_at=None):
+    """Up a wall-jump shaft (the pieces' shaft: walls 3 apart, the shelf on the right wall's top)
+    from `under` (standing 2.4 past the left wall's tile, under the shaft): a jump to the right wall, a wall jump to
+    the left one, a wall jump back with an air jump over the right wall's top onto the shelf.
+    With `stop_at`, right is let go there, so he drops onto the shelf and stands."""
+    r.until_x(under, 1)
+    r.cmd("release right")
+    r.cmd("frames 20")
+    r.cmd("press right")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.45")
+    r.obs("get tag:Player NinjaMovementScript.WallTouch")
+    r.cmd("release right")
+    r.cmd("press left")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.75")
+    r.obs("get tag:Player NinjaMovementScript.WallTouch")
+    r.shot("shaft")
+    r.cmd("release left")
+    r.cmd("press right")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    r.cmd("wait 0.3")
+    r.cmd("press jump")
+    r.cmd("wait 0.05")
+    r.cmd("release jump")
+    if stop_at is not None:
+        r.until_x(stop_at, 1)
+        r.cmd("release right")
+
+
 def main(play, level):
     """Plays with `play` (printing where the run ended) and, on a whole run, writes the level's
     completion script."""

@@ -8,6 +8,8 @@ is mended in one place.
     .pit(x0, x1, name)                a pit through the ground with its kill zone
     .raft(name, x0, x1)               a moving bamboo platform riding x0 -> x1 and back
     .raft_pit(x0, x1, name)           a pit crossed by a raft (the raft spans it less a tile each side)
+    .rockfall(x, name)                a rockfall's zone at x and the 3-wide pit its rocks fall into,
+                                      4 ahead, with its kill zone
     .shaft(x, name, height, shelf)    a wall-jump shaft: two hanging walls 3 apart over the path,
                                       a shelf on the right wall's top; the path runs on underneath
     .soldier(name, prefab, x, inner, outer)  a soldier with his four markers
@@ -80,6 +82,14 @@ class TrucLevel(tl.GroveLevel):
         tile from each edge, so the ninja steps on at one side and off at the other."""
         self.pit(x0, x1, "KillZone" + name)
         return self.raft("Raft" + name, x0 + 1.5, x1 - 0.5, speed=speed)
+
+    def rockfall(self, x, name):
+        """A rockfall: its zone (1 wide, 6 tall: it cannot be jumped) at x, and the pit 3 wide
+        whose left edge is 4 ahead, where its three boulders fall on through the kill zone.
+        Returns the pit's first tile."""
+        self.add(name, "Trap2", (x, FLOOR))
+        self.pit(x + 4, x + 6, "KillZone" + name)
+        return x + 4
 
     def shaft(self, x, name, height=4, shelf=4):
         """A wall-jump shaft over the path: two walls hanging from y FLOOR+2 (the ninja walks in

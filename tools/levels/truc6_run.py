@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, player, scrolls, shoot_until_dead, wait_blade_low, wait_raft  # noqa: E402
+from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, wait_blade_low, wait_raft  # noqa: E402
 import levelrun  # noqa: E402
 
 
@@ -86,32 +86,7 @@ def play(r):
 
     r.note("4. The shaft: from under it, a jump to its right wall, a wall jump to the left one, and a wall\n"
            "# jump back with an air jump over the right wall's top onto the shelf and the first scroll.")
-    r.until_x(90.4, 1)
-    r.cmd("release right")
-    r.cmd("frames 20")
-    r.cmd("press right")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.45")
-    r.obs("get tag:Player NinjaMovementScript.WallTouch")
-    r.cmd("release right")
-    r.cmd("press left")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.75")
-    r.obs("get tag:Player NinjaMovementScript.WallTouch")
-    r.shot("shaft")
-    r.cmd("release left")
-    r.cmd("press right")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.3")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
+    climb_shaft(r, 90.4)
     r.until_x(95.5, 4)
     assert scrolls(r) == 1, "the first scroll"
     r.note("Off the shelf to the second checkpoint.")

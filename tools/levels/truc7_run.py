@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, player, scrolls, shoot_until_dead, totem_quiet, vent_quiet, wait_raft  # noqa: E402
+from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, totem_quiet, vent_quiet, wait_raft  # noqa: E402
 import levelrun  # noqa: E402
 
 
@@ -109,33 +109,7 @@ def play(r):
     r.obs("find name:DashSoldier")
     shoot_until_dead(r, "DashSoldier", "LinhDash")
     r.cmd("press right")
-    r.until_x(114.4, 1)
-    r.cmd("release right")
-    r.cmd("frames 20")
-    r.cmd("press right")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.45")
-    r.obs("get tag:Player NinjaMovementScript.WallTouch")
-    r.cmd("release right")
-    r.cmd("press left")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.75")
-    r.obs("get tag:Player NinjaMovementScript.WallTouch")
-    r.cmd("release left")
-    r.cmd("press right")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.cmd("wait 0.3")
-    r.cmd("press jump")
-    r.cmd("wait 0.05")
-    r.cmd("release jump")
-    r.until_x(117.9, 1)
-    r.cmd("release right")
+    climb_shaft(r, 114.4, stop_at=117.9)
     r.cmd("frames 40")
     alive(r)
     totem_quiet(r, "ShelfTotem")
