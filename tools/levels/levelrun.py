@@ -109,20 +109,33 @@ def vent_quiet(r, vent):
         r.cmd("frames 2")
 
 
+def after_burst(r, name, lit, least=2):
+    """Waits for the end of a timed trap's burst, read off its sprite: `lit` is the sprite ending
+    it wears through the burst, which must have lasted `least` frames (so a flicker that warns
+    before a burst is not taken for one)."""
+    def lit_now():
+        return r.obs(f"get /Objects/{name} SpriteRenderer.sprite")["value"].endswith(lit)
+    seen = 0
+    while True:
+        r.cmd("frames 2")
+        if lit_now():
+            seen += 2
+        elif seen >= least:
+            return
+        else:
+            seen = 0
+
+
 def totem_quiet(r, totem):
     """Waits for the end of a fire totem's burst: its eyes glow through the burst (a flicker warns
     before it) and go dark as the jets die; the quiet lasts about 1.4 s."""
-    def glowing():
-        return r.obs(f"get /Objects/{totem} SpriteRenderer.sprite")["value"].endswith("_1")
-    lit = 0
-    while True:
-        r.cmd("frames 2")
-        if glowing():
-            lit += 2
-        elif lit >= 30:
-            return
-        else:
-            lit = 0
+    after_burst(r, totem, "_1", 30)
+
+
+def storm_quiet(r, cloud):
+    """Waits for the end of a storm cloud's strike; it stays dark about 2 s (its flicker warns in
+    the last 0.6 s)."""
+    after_burst(r, cloud, "_2")
 
 
 def climb_shaft(r, under, stop_at=None):

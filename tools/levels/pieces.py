@@ -139,8 +139,15 @@ class TrucLevel(tl.GroveLevel):
         for x, t in pairs:
             self.deco[(x, y)] = t
 
-    def save_map(self, generator):
-        props = tl.settings(CAMERA_SIZE) + [
+    def save_map(self, generator, monsters=False):
+        """The map with the grove's settings; `monsters` names layer 11 and keeps it apart from the
+        soldiers and the disguised ninja (a level with flyers, bees or the thrower's grenades)."""
+        props = tl.settings(CAMERA_SIZE)
+        if monsters:
+            props[0] = s("layerNames", "8:Player, 9:Enemy, 10:Ground, 11:Monster, 17:Disguise")
+            props[1] = s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy, Monster/Enemy, Monster/Monster, "
+                                             "Monster/Disguise")
+        props += [
             s("cameraBounds", f"0, 0, {self.w}, {self.h}"),
             s("backgroundLayers", "bg_truc_far, bg_truc_mid, bg_truc_near"),
             s("backgroundParallax", "0.05, 0.2, 0.4"),
