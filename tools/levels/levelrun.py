@@ -138,6 +138,16 @@ def storm_quiet(r, cloud):
     after_burst(r, cloud, "_2")
 
 
+def jet_rests(r, jet):
+    """Waits until a poison jet's zone has just gone out: it rests for 1.5 s (as long as it sprays)."""
+    def on():
+        return r.obs(f"find /Objects/{jet}/Zone")["activeSelf"]
+    while not on():
+        r.cmd("frames 2")
+    while on():
+        r.cmd("frames 2")
+
+
 def climb_shaft(r, under, stop_at=None):
     """Up a wall-jump shaft (the pieces' shaft: walls 3 apart, the shelf on the right wall's top)
     from `under` (standing 2.4 past the left wall's tile, under the shaft): a jump to the right wall, a wall jump to
