@@ -138,6 +138,33 @@ def storm_quiet(r, cloud):
     after_burst(r, cloud, "_2")
 
 
+def board_raft(r, raft, pit, step=1.2):
+    """From a stop at the pit's edge (the pit's first tile `pit`), waits for the raft to come back
+    and steps on it."""
+    wait_raft(r, raft, lambda x, d: d < 0 and x < pit + 2.3)
+    r.cmd("press right")
+    r.until_x(pit + step, 1)
+    r.cmd("release right")
+
+
+def ride_raft(r, raft, last):
+    """Rides the raft until it nears the far edge (the pit's last tile `last`)."""
+    wait_raft(r, raft, lambda x, d: d > 0 and x > last - 0.8)
+
+
+def up_onto(r, stop_at, above=6.9):
+    """A double jump straight up from a stand, then in to the right once above `above` (over a
+    ledge's top), letting go at `stop_at` to land on it."""
+    r.cmd("tap jump")
+    r.cmd("frames 12")
+    r.cmd("tap jump")
+    while r.obs("find tag:Player")["position"][1] < above:
+        r.cmd("frames 1")
+    r.cmd("press right")
+    r.until_x(stop_at, 1)
+    r.cmd("release right")
+
+
 def jet_rests(r, jet):
     """Waits until a poison jet's zone has just gone out: it rests for 1.5 s (as long as it sprays)."""
     def on():

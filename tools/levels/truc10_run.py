@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, player, scrolls, shoot_until_dead, storm_quiet, wait_raft  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, player, ride_raft, scrolls, shoot_until_dead, storm_quiet)
 import levelrun  # noqa: E402
 
 
@@ -69,11 +70,8 @@ def play(r):
 
     r.note("3. The raft: on when it comes back, ride through the big bag, a hop off; then a jump over the\n"
            "# beam at the landing.")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 75.3)
-    r.cmd("press right")
-    r.until_x(74.2, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 82.2)
+    board_raft(r, "RaftPit1", 73)
+    ride_raft(r, "RaftPit1", 83)
     r.cmd("press right")
     r.until_x(83.4, 1)
     r.cmd("tap jump")

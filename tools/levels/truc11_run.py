@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, climb_shaft, jet_rests, player, scrolls, wait_raft  # noqa: E402
+from levelrun import alive, board_raft, climb_shaft, jet_rests, player, ride_raft, scrolls  # noqa: E402
 import levelrun  # noqa: E402
 
 
@@ -86,11 +86,8 @@ def play(r):
 
     r.note("4. The raft: on when it comes back, ride through the big bag, off onto the landing; over its\n"
            "# jet as it rests.")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 55.3)
-    r.cmd("press right")
-    r.until_x(54.2, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 62.2)
+    board_raft(r, "RaftPit1", 53)
+    ride_raft(r, "RaftPit1", 63)
     r.cmd("press right")
     r.until_x(64.6, 1)
     r.cmd("release right")

@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, wait_blade_low, wait_raft  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto,
+    wait_blade_low)
 import levelrun  # noqa: E402
 
 
@@ -52,11 +54,8 @@ def play(r):
     r.cmd("press right")
     r.until_x(42.8, 1)
     r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 46.3)
-    r.cmd("press right")
-    r.until_x(45.2, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 51.2)
+    board_raft(r, "RaftPit1", 44)
+    ride_raft(r, "RaftPit1", 52)
     r.shot("raft1")
     r.cmd("press right")
     r.until_x(56.5)
@@ -132,11 +131,8 @@ def play(r):
     r.cmd("press right")
     r.until_x(127.0, 1)
     r.cmd("release right")
-    wait_raft(r, "RaftPit2", lambda x, d: d < 0 and x < 130.3)
-    r.cmd("press right")
-    r.until_x(129.4, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit2", lambda x, d: d > 0 and x > 137.2)
+    board_raft(r, "RaftPit2", 128, step=1.4)
+    ride_raft(r, "RaftPit2", 138)
     r.shot("raft2")
     r.cmd("press right")
     r.until_x(138.4, 1)
@@ -162,14 +158,7 @@ def play(r):
 
     r.note("7. The ledge over the last saw: a double jump straight up, in over the ledge once above it,\n"
            "# the third scroll; then off its far end past the saw, the diamond and the torii.")
-    r.cmd("tap jump")
-    r.cmd("frames 12")
-    r.cmd("tap jump")
-    while r.obs("find tag:Player")["position"][1] < 6.9:
-        r.cmd("frames 1")
-    r.cmd("press right")
-    r.until_x(158.6, 1)
-    r.cmd("release right")
+    up_onto(r, 158.6)
     r.cmd("frames 30")
     r.shot("ledge")
     assert scrolls(r) == 3, "the third scroll"

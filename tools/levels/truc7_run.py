@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, totem_quiet, vent_quiet, wait_raft  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, totem_quiet,
+    vent_quiet)
 import levelrun  # noqa: E402
 
 
@@ -85,13 +87,10 @@ def play(r):
     r.cmd("press right")
     r.until_x(74.8, 1)
     r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 78.3)
-    r.cmd("press right")
-    r.until_x(77.2, 1)
-    r.cmd("release right")
+    board_raft(r, "RaftPit1", 76)
     r.cmd("frames 20")
     r.cmd("tap throw")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 83.2)
+    ride_raft(r, "RaftPit1", 84)
     r.shot("raft")
     r.cmd("press right")
     r.until_x(84.6, 1)

@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, wait_blade_low, wait_raft  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, wait_blade_low)
 import levelrun  # noqa: E402
 
 
@@ -92,11 +93,8 @@ def play(r):
     r.cmd("press right")
     r.until_x(71.8, 1)
     r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 75.3)
-    r.cmd("press right")
-    r.until_x(74.2, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 80.2)
+    board_raft(r, "RaftPit1", 73)
+    ride_raft(r, "RaftPit1", 81)
     r.cmd("press right")
     r.until_x(86, 2)
     r.cmd("release right")

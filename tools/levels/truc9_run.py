@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, climb_shaft, player, scrolls, shoot_until_dead, wait_raft  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto)
 import levelrun  # noqa: E402
 
 
@@ -73,14 +74,7 @@ def play(r):
     r.until_x(63.8, 1)
     r.cmd("release right")
     r.cmd("frames 20")
-    r.cmd("tap jump")
-    r.cmd("frames 12")
-    r.cmd("tap jump")
-    while r.obs("find tag:Player")["position"][1] < 6.9:
-        r.cmd("frames 1")
-    r.cmd("press right")
-    r.until_x(68.6, 1)
-    r.cmd("release right")
+    up_onto(r, 68.6)
     r.cmd("frames 30")
     r.shot("ledge")
     assert scrolls(r) == 1, "the first scroll"
@@ -93,11 +87,8 @@ def play(r):
         return
 
     r.note("4. The raft: on when it comes back, ride through the big bag, a hop off over the bear trap.")
-    wait_raft(r, "RaftPit1", lambda x, d: d < 0 and x < 77.3)
-    r.cmd("press right")
-    r.until_x(76.2, 1)
-    r.cmd("release right")
-    wait_raft(r, "RaftPit1", lambda x, d: d > 0 and x > 84.2)
+    board_raft(r, "RaftPit1", 75)
+    ride_raft(r, "RaftPit1", 85)
     r.shot("raft")
     r.cmd("press right")
     r.until_x(85.4, 1)
