@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
                                            LevelCase{"Truc5", "Truc6", 3}, LevelCase{"Truc6", "Truc7", 3},
                                            LevelCase{"Truc7", "Truc8", 3}, LevelCase{"Truc8", "Truc9", 3},
                                            LevelCase{"Truc9", "Truc10", 3}, LevelCase{"Truc10", "Truc11", 3},
-                                           LevelCase{"Truc11", "Truc12", 3}),
+                                           LevelCase{"Truc11", "Truc12", 3}, LevelCase{"Truc12", "Truc13", 3}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Bosses, LevelCompletionTest,
