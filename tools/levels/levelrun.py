@@ -138,13 +138,18 @@ def storm_quiet(r, cloud):
     after_burst(r, cloud, "_2")
 
 
+def walk_to(r, x, step=1):
+    """Runs right to x and stops there (he stops at once, on the ground or in the air)."""
+    r.cmd("press right")
+    r.until_x(x, step)
+    r.cmd("release right")
+
+
 def board_raft(r, raft, pit, step=1.2):
     """From a stop at the pit's edge (the pit's first tile `pit`), waits for the raft to come back
     and steps on it."""
     wait_raft(r, raft, lambda x, d: d < 0 and x < pit + 2.3)
-    r.cmd("press right")
-    r.until_x(pit + step, 1)
-    r.cmd("release right")
+    walk_to(r, pit + step)
 
 
 def ride_raft(r, raft, last):

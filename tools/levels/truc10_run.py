@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, player, ride_raft, scrolls, shoot_until_dead, storm_quiet)
+    alive, board_raft, player, ride_raft, scrolls, shoot_until_dead, storm_quiet, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -31,9 +31,7 @@ def play(r):
 
     r.note("1. Under the first cloud as its strike ends (its coin bag), over the beam, shurikens for the\n"
            "# gunner from outside his stretch.")
-    r.cmd("press right")
-    r.until_x(16.5, 1)
-    r.cmd("release right")
+    walk_to(r, 16.5)
     storm_quiet(r, "Storm1")
     r.cmd("press right")
     r.until_x(24.2, 1)
@@ -122,9 +120,7 @@ def play(r):
     r.shot("wasps")
     assert wasp_down(r, "Wasp1") and wasp_down(r, "Wasp2"), "the wasps"
     alive(r)
-    r.cmd("press right")
-    r.until_x(136.5, 2)
-    r.cmd("release right")
+    walk_to(r, 136.5, 2)
     r.cmd("frames 10")
     alive(r)
     if levelrun.STOP <= 5:

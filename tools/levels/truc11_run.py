@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelrun import alive, board_raft, climb_shaft, jet_rests, player, ride_raft, scrolls  # noqa: E402
+from levelrun import (  # noqa: E402
+    alive, board_raft, climb_shaft, jet_rests, player, ride_raft, scrolls, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -56,9 +57,7 @@ def play(r):
 
     r.note("2. The archer: shurikens from beyond his line.")
     archer_down(r, "Archer1")
-    r.cmd("press right")
-    r.until_x(42.8, 2)
-    r.cmd("release right")
+    walk_to(r, 42.8, 2)
     r.cmd("frames 10")
     alive(r)
     if levelrun.STOP <= 2:
@@ -67,18 +66,14 @@ def play(r):
     r.note("3. The twin jets: over the first as it rests, a jump in the gap for the first scroll, over\n"
            "# the second as it rests.")
     jet_rests(r, "JetA")
-    r.cmd("press right")
-    r.until_x(46.5, 1)
-    r.cmd("release right")
+    walk_to(r, 46.5)
     r.cmd("frames 4")
     r.cmd("tap jump")
     r.cmd("frames 50")
     alive(r)
     assert scrolls(r) == 1, "the first scroll"
     jet_rests(r, "JetB")
-    r.cmd("press right")
-    r.until_x(51.8, 1)
-    r.cmd("release right")
+    walk_to(r, 51.8)
     r.cmd("frames 10")
     alive(r)
     if levelrun.STOP <= 3:
@@ -88,14 +83,10 @@ def play(r):
            "# jet as it rests.")
     board_raft(r, "RaftPit1", 53)
     ride_raft(r, "RaftPit1", 63)
-    r.cmd("press right")
-    r.until_x(64.6, 1)
-    r.cmd("release right")
+    walk_to(r, 64.6)
     r.cmd("frames 10")
     jet_rests(r, "JetLanding")
-    r.cmd("press right")
-    r.until_x(70.5, 1)
-    r.cmd("release right")
+    walk_to(r, 70.5)
     r.cmd("frames 10")
     alive(r)
     if levelrun.STOP <= 4:
@@ -133,9 +124,7 @@ def play(r):
         return
 
     r.note("7. The high jet: as it rests, a double jump over it through the third scroll; the torii.")
-    r.cmd("press right")
-    r.until_x(130.5, 1)
-    r.cmd("release right")
+    walk_to(r, 130.5)
     jet_rests(r, "JetHigh")
     r.cmd("press right")
     r.until_x(130.6, 1)

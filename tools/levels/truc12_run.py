@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, climb_shaft, player, ride_raft, scrolls, up_onto, vent_quiet)
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, up_onto, vent_quiet, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -50,22 +50,16 @@ def play(r):
     r.shot("start")
 
     r.note("1. Two shurikens open the mine door; the coins behind it.")
-    r.cmd("press right")
-    r.until_x(13.5, 1)
-    r.cmd("release right")
+    walk_to(r, 13.5)
     r.cmd("frames 10")
     open_door(r, "MineDoor1")
     r.note("2. Just past the ice post, a stop while its seven shards fall on the stretch ahead.")
-    r.cmd("press right")
-    r.until_x(26.2, 1)
-    r.cmd("release right")
+    walk_to(r, 26.2)
     r.cmd("wait 10.5")
     r.shot("ice")
     alive(r)
     r.note("3. Over the ice, and shurikens for the bomb thrower from beyond his grenades' reach.")
-    r.cmd("press right")
-    r.until_x(42.5, 1)
-    r.cmd("release right")
+    walk_to(r, 42.5)
     r.cmd("frames 10")
     bomber_down(r, "Bomber1")
     r.cmd("press right")
@@ -107,36 +101,26 @@ def play(r):
 
     r.note("6. Shurikens for the second bomb thrower, then for the mine door; a double jump straight up\n"
            "# by the ledge behind it, in over it for the third scroll; a shuriken for the jar; the torii.")
-    r.cmd("press right")
-    r.until_x(104.5, 1)
-    r.cmd("release right")
+    walk_to(r, 104.5)
     r.cmd("frames 10")
     bomber_down(r, "Bomber2")
-    r.cmd("press right")
-    r.until_x(115, 1)
-    r.cmd("release right")
+    walk_to(r, 115)
     r.cmd("frames 10")
     open_door(r, "MineDoor2")
-    r.cmd("press right")
-    r.until_x(120.3, 1)
-    r.cmd("release right")
+    walk_to(r, 120.3)
     r.cmd("frames 20")
     up_onto(r, 123.1)
     r.cmd("frames 30")
     r.shot("ledge")
     assert scrolls(r) == 3, "the third scroll"
-    r.cmd("press right")
-    r.until_x(127.5, 1)
-    r.cmd("release right")
+    walk_to(r, 127.5)
     r.cmd("frames 30")
     for _ in range(3):
         if not r.obs("find name:Jar1")["found"]:
             break
         r.cmd("tap throw")
         r.cmd("wait 0.6")
-    r.cmd("press right")
-    r.until_x(153, 4)
-    r.cmd("release right")
+    walk_to(r, 153, 4)
     player.finish(r, "Truc12", "Truc13", "truc12_finish.png")
 
 

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
     alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto,
-    wait_blade_low)
+    wait_blade_low, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -42,18 +42,14 @@ def play(r):
     r.shot("barrels")
 
     r.note("2. The spear guard: shurikens from outside his stretch.")
-    r.cmd("press right")
-    r.until_x(26.5, 1)
-    r.cmd("release right")
+    walk_to(r, 26.5)
     r.cmd("frames 20")
     shoot_until_dead(r, "SpearGuard", "LinhGacKG")
     if levelrun.STOP <= 2:
         return
 
     r.note("The first raft: wait at the pit's edge until it comes back, step on, ride, step off.")
-    r.cmd("press right")
-    r.until_x(42.8, 1)
-    r.cmd("release right")
+    walk_to(r, 42.8)
     board_raft(r, "RaftPit1", 44)
     ride_raft(r, "RaftPit1", 52)
     r.shot("raft1")
@@ -101,9 +97,7 @@ def play(r):
     shoot_until_dead(r, "Swordsman", "LinhCamKiem")
     r.note("The two saws: over the first while it is low onto the pillar, straight up from the pillar\n"
            "# for the second scroll, and over the second saw while it is low.")
-    r.cmd("press right")
-    r.until_x(113.5, 2)
-    r.cmd("release right")
+    walk_to(r, 113.5, 2)
     r.cmd("frames 10")
     wait_blade_low(r, "Saw2", 3.6)
     r.cmd("press right")
@@ -128,9 +122,7 @@ def play(r):
         return
 
     r.note("6. The long raft: on when it comes back, off with a jump over the plate at the landing.")
-    r.cmd("press right")
-    r.until_x(127.0, 1)
-    r.cmd("release right")
+    walk_to(r, 127.0)
     board_raft(r, "RaftPit2", 128, step=1.4)
     ride_raft(r, "RaftPit2", 138)
     r.shot("raft2")
@@ -162,9 +154,7 @@ def play(r):
     r.cmd("frames 30")
     r.shot("ledge")
     assert scrolls(r) == 3, "the third scroll"
-    r.cmd("press right")
-    r.until_x(167, 4)
-    r.cmd("release right")
+    walk_to(r, 167, 4)
     player.finish(r, "Truc6", "Truc7", "truc6_finish.png")
 
 

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
     alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, totem_quiet,
-    vent_quiet)
+    vent_quiet, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -28,36 +28,26 @@ def play(r):
 
     r.note("1. A shuriken for the jar; its pickup is walked over. The lone vent: wait on its near side\n"
            "# for the jet to go out, then walk over the grate.")
-    r.cmd("press right")
-    r.until_x(14, 1)
-    r.cmd("release right")
+    walk_to(r, 14)
     r.cmd("frames 10")
     r.cmd("tap throw")
     r.cmd("wait 0.6")
     r.obs("find name:Jar1")
-    r.cmd("press right")
-    r.until_x(20.5, 1)
-    r.cmd("release right")
+    walk_to(r, 20.5)
     vent_quiet(r, "Vent1")
-    r.cmd("press right")
-    r.until_x(26.5, 1)
-    r.cmd("release right")
+    walk_to(r, 26.5)
     r.cmd("frames 10")
     alive(r)
 
     r.note("2. The spear guard: shurikens from outside his stretch; one more puts out the demon totem.")
     r.cmd("frames 20")
     shoot_until_dead(r, "SpearGuard", "LinhGacKG")
-    r.cmd("press right")
-    r.until_x(41.5, 2)
-    r.cmd("release right")
+    walk_to(r, 41.5, 2)
     r.cmd("frames 10")
     r.cmd("tap throw")
     r.cmd("wait 0.6")
     r.obs("find name:DemonTotem1")
-    r.cmd("press right")
-    r.until_x(52)
-    r.cmd("release right")
+    walk_to(r, 52, 2)
     r.cmd("frames 10")
     alive(r)
     r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
@@ -66,9 +56,7 @@ def play(r):
 
     r.note("3. The vent row: as the jets go out, a run under the roof with a jump at the middle vent for\n"
            "# the first scroll, out past the third before they burn again.")
-    r.cmd("press right")
-    r.until_x(58.3, 1)
-    r.cmd("release right")
+    walk_to(r, 58.3)
     vent_quiet(r, "VentRow0")
     r.cmd("press right")
     r.until_x(61.9, 1)
@@ -84,9 +72,7 @@ def play(r):
 
     r.note("4. The raft: on when it comes back; from it, a shuriken puts out the demon totem on the far\n"
            "# edge; off with a hop over the dark totem.")
-    r.cmd("press right")
-    r.until_x(74.8, 1)
-    r.cmd("release right")
+    walk_to(r, 74.8)
     board_raft(r, "RaftPit1", 76)
     r.cmd("frames 20")
     r.cmd("tap throw")
@@ -124,10 +110,10 @@ def play(r):
         return
 
     r.note("6. Shurikens for the jars, the shield, and the dash through the thorn soldier.")
-    for jar, walk_to in (("Jar2", None), ("Jar3", 133.4)):
-        if walk_to:  # over what the first jar let fall, which stops a shuriken
+    for jar, stand in (("Jar2", None), ("Jar3", 133.4)):
+        if stand:  # over what the first jar let fall, which stops a shuriken
             r.cmd("press right")
-            r.until_x(walk_to, 1)
+            r.until_x(stand, 1)
             r.cmd("release right")
             r.cmd("frames 10")
         for _ in range(3):

@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, wait_blade_low)
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, wait_blade_low,
+    walk_to)
 import levelrun  # noqa: E402
 
 
@@ -33,9 +34,7 @@ def play(r):
 
     r.note("1. A shuriken for the barrel; then into the rockfall's zone, a stop while the boulders fall,\n"
            "# and a jump over the pit through the coin bag.")
-    r.cmd("press right")
-    r.until_x(13, 1)
-    r.cmd("release right")
+    walk_to(r, 13)
     r.cmd("frames 10")
     r.cmd("tap throw")
     r.cmd("wait 0.6")
@@ -55,9 +54,7 @@ def play(r):
     r.note("2. The gunner: shurikens from outside his stretch.")
     r.obs("find name:Gunner1")
     shoot_until_dead(r, "Gunner1", "LinhGacSung")
-    r.cmd("press right")
-    r.until_x(50.5)
-    r.cmd("release right")
+    walk_to(r, 50.5, 2)
     r.cmd("frames 10")
     alive(r)
     r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
@@ -66,9 +63,7 @@ def play(r):
 
     r.note("3. The saw while low; the second rockfall, then a double jump across its pit through the\n"
            "# first scroll.")
-    r.cmd("press right")
-    r.until_x(51.5, 1)
-    r.cmd("release right")
+    walk_to(r, 51.5)
     r.cmd("frames 10")
     wait_blade_low(r, "Saw1", 3.6)
     r.cmd("press right")
@@ -90,14 +85,10 @@ def play(r):
         return
 
     r.note("4. The raft: on when it comes back, ride through the big bag, off on the far side.")
-    r.cmd("press right")
-    r.until_x(71.8, 1)
-    r.cmd("release right")
+    walk_to(r, 71.8)
     board_raft(r, "RaftPit1", 73)
     ride_raft(r, "RaftPit1", 81)
-    r.cmd("press right")
-    r.until_x(86, 2)
-    r.cmd("release right")
+    walk_to(r, 86, 2)
     r.cmd("frames 10")
     alive(r)
     r.note("Up onto the step at its edge, outside the second gunner's stretch: shurikens for him and the\n"
@@ -115,9 +106,7 @@ def play(r):
         r.cmd("tap throw")
         r.cmd("wait 0.6")
     r.note("Off the step, a stop outside the roofed corridor, shurikens for the swordsman.")
-    r.cmd("press right")
-    r.until_x(106.5, 1)
-    r.cmd("release right")
+    walk_to(r, 106.5)
     r.cmd("frames 20")
     shoot_until_dead(r, "Swordsman", "LinhCamKiem")
     if levelrun.STOP <= 4:

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto)
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -43,9 +43,7 @@ def play(r):
     r.cmd("frames 20")
     alive(r)
     shoot_until_dead(r, "LanceGuard", "LinhGacKK")
-    r.cmd("press right")
-    r.until_x(43, 2)
-    r.cmd("release right")
+    walk_to(r, 43, 2)
     r.cmd("frames 10")
     alive(r)
     r.obs("get tag:Player NinjaMovementScript.ActiveCheckpoint")
@@ -70,17 +68,13 @@ def play(r):
 
     r.note("3. Before the guarded cage plate: a double jump straight up, in over the ledge once above it,\n"
            "# the first scroll; off its far end.")
-    r.cmd("press right")
-    r.until_x(63.8, 1)
-    r.cmd("release right")
+    walk_to(r, 63.8)
     r.cmd("frames 20")
     up_onto(r, 68.6)
     r.cmd("frames 30")
     r.shot("ledge")
     assert scrolls(r) == 1, "the first scroll"
-    r.cmd("press right")
-    r.until_x(73.8, 1)
-    r.cmd("release right")
+    walk_to(r, 73.8)
     r.cmd("frames 10")
     alive(r)
     if levelrun.STOP <= 3:
@@ -116,9 +110,7 @@ def play(r):
 
     r.note("6. Shurikens for the second sniper from beyond his line; the plate row hopped in rhythm, the\n"
            "# last hop a double jump through the third scroll; the torii.")
-    r.cmd("press right")
-    r.until_x(122.5, 1)
-    r.cmd("release right")
+    walk_to(r, 122.5)
     r.cmd("frames 20")
     sniper_down(r, "Sniper2")
     r.cmd("press right")
