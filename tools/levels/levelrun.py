@@ -90,11 +90,15 @@ def wait_raft(r, raft, test):
 
 
 def shoot_until_dead(r, name, kind, tries=12):
-    """Shurikens every half second until the soldier is down (he walks into their reach)."""
+    """Shurikens every half second until the enemy is down: a soldier walks into their reach; a
+    shooter (a sniper, an archer: "alive" is their field) is shot from beyond his line."""
     for _ in range(tries):
         r.cmd("tap throw")
         r.cmd("wait 0.5")
-        if r.val(f"name:{name}", f"{kind}.EnemyDead"):
+        if kind in ("Sniper", "BanTen"):
+            if not r.val(f"name:{name}", f"{kind}.alive"):
+                return
+        elif r.val(f"name:{name}", f"{kind}.EnemyDead"):
             return
     raise AssertionError(f"{name} still stands")
 

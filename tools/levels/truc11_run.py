@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, climb_shaft, jet_rests, player, ride_raft, scrolls, walk_to)
+    alive, board_raft, climb_shaft, jet_rests, player, ride_raft, scrolls, shoot_until_dead, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -25,16 +25,6 @@ def plug(r, barrel, spout, mouth):
     r.cmd("tap jump")
     r.cmd("frames 6")
     r.cmd("press right")
-
-
-def archer_down(r, name):
-    """Shurikens at an archer from beyond his line, until he falls."""
-    for _ in range(6):
-        r.cmd("tap throw")
-        r.cmd("wait 0.5")
-        if not r.val(f"name:{name}", "BanTen.alive"):
-            return
-    raise AssertionError(f"{name} still stands")
 
 
 def play(r):
@@ -56,7 +46,7 @@ def play(r):
     alive(r)
 
     r.note("2. The archer: shurikens from beyond his line.")
-    archer_down(r, "Archer1")
+    shoot_until_dead(r, "Archer1", "BanTen", tries=6)
     walk_to(r, 42.8, 2)
     r.cmd("frames 10")
     alive(r)
@@ -107,7 +97,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 20")
     alive(r)
-    archer_down(r, "Archer2")
+    shoot_until_dead(r, "Archer2", "BanTen", tries=6)
     if levelrun.STOP <= 5:
         return
 

@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelrun import (  # noqa: E402
-    alive, board_raft, climb_shaft, player, ride_raft, scrolls, up_onto, vent_quiet, walk_to)
+    alive, board_raft, climb_shaft, player, ride_raft, scrolls, shoot_until_dead, up_onto,
+    vent_quiet, walk_to)
 import levelrun  # noqa: E402
 
 
@@ -27,16 +28,6 @@ def open_door(r, door):
         r.cmd("tap throw")
         r.cmd("wait 0.6")
     assert door_open(r, door), f"{door} still shut"
-
-
-def bomber_down(r, name):
-    """Shurikens at a bomb thrower from beyond his grenades' reach, until he falls."""
-    for _ in range(6):
-        r.cmd("tap throw")
-        r.cmd("wait 0.5")
-        if r.val(f"name:{name}", "LinhNemBom.EnemyDead"):
-            return
-    raise AssertionError(f"{name} still throws")
 
 
 def play(r):
@@ -61,7 +52,7 @@ def play(r):
     r.note("3. Over the ice, and shurikens for the bomb thrower from beyond his grenades' reach.")
     walk_to(r, 42.5)
     r.cmd("frames 10")
-    bomber_down(r, "Bomber1")
+    shoot_until_dead(r, "Bomber1", "LinhNemBom", tries=6)
     r.cmd("press right")
     r.until_x(57.5, 2)
     alive(r)
@@ -103,7 +94,7 @@ def play(r):
            "# by the ledge behind it, in over it for the third scroll; a shuriken for the jar; the torii.")
     walk_to(r, 104.5)
     r.cmd("frames 10")
-    bomber_down(r, "Bomber2")
+    shoot_until_dead(r, "Bomber2", "LinhNemBom", tries=6)
     walk_to(r, 115)
     r.cmd("frames 10")
     open_door(r, "MineDoor2")

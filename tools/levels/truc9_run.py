@@ -14,16 +14,6 @@ from levelrun import (  # noqa: E402
 import levelrun  # noqa: E402
 
 
-def sniper_down(r, name):
-    """Shurikens at a sniper from beyond his line, until he falls."""
-    for _ in range(6):
-        r.cmd("tap throw")
-        r.cmd("wait 0.5")
-        if not r.val(f"name:{name}", "Sniper.alive"):
-            return
-    raise AssertionError(f"{name} still kneels")
-
-
 def play(r):
     r.note("Truc9 from the fade-in to the finish board, with all three scrolls and the lives kept: every\n"
            "# holding plate jumped, the lance guard and the snipers shot from outside their reach, the\n"
@@ -62,7 +52,7 @@ def play(r):
     r.cmd("release right")
     r.cmd("frames 30")
     alive(r)
-    sniper_down(r, "Sniper1")
+    shoot_until_dead(r, "Sniper1", "Sniper", tries=6)
     if levelrun.STOP <= 2:
         return
 
@@ -112,7 +102,7 @@ def play(r):
            "# last hop a double jump through the third scroll; the torii.")
     walk_to(r, 122.5)
     r.cmd("frames 20")
-    sniper_down(r, "Sniper2")
+    shoot_until_dead(r, "Sniper2", "Sniper", tries=6)
     r.cmd("press right")
     for take_off in (137.6, 143.6):
         r.until_x(take_off, 1)
