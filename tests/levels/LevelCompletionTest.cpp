@@ -224,7 +224,10 @@ TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold)
 
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
                          ::testing::Values(LevelCase{"Truc3", "Truc4", 3}, LevelCase{"Truc4", "Truc5", 3},
-                                           LevelCase{"Truc5", "Truc6", 3}),
+                                           LevelCase{"Truc5", "Truc6", 3}, LevelCase{"Truc6", "Truc7", 3},
+                                           LevelCase{"Truc7", "Truc8", 3}, LevelCase{"Truc8", "Truc9", 3},
+                                           LevelCase{"Truc9", "Truc10", 3}, LevelCase{"Truc10", "Truc11", 3},
+                                           LevelCase{"Truc11", "Truc12", 3}, LevelCase{"Truc12", "Truc13", 3}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 // The tutorial's first half: its hints are dismissed with the confirm action.

@@ -81,6 +81,8 @@ TEST_P(PitTest, AFallIntoAnyPitIsSeenBeforeItKills) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GroveLevels, PitTest, ::testing::Values("Truc3", "Truc4", "Truc5"));
+INSTANTIATE_TEST_SUITE_P(GroveLevels, PitTest,
+                         ::testing::Values("Truc3", "Truc4", "Truc5", "Truc6", "Truc7", "Truc8", "Truc9", "Truc10", "Truc11",
+                                           "Truc12"));
 
 }  // namespace

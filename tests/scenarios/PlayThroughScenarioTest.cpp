@@ -1,8 +1,8 @@
 // The road of a play-through, driven through the console as a player would: a fresh profile and no
 // --scene open the boot scene, which opens the opening story, which leads into the first level this
 // build has. Then, with the keys a finished Truc5 leaves, the next launch goes boot -> lobby ->
-// level map -> Truc5 -> finish board, whose "next level" button reaches the map (Truc6 is not built
-// yet) and whose home button reaches the lobby. Screenshots of the lobby, the map's four regions and
+// level map -> Truc5 -> finish board, whose "next level" button opens Truc6, whose finish board's
+// home button reaches the lobby (a next level the build lacks is left to the finish tests). Screenshots of the lobby, the map's four regions and
 // the story's shots are left in the scratch folder.
 #include <gtest/gtest.h>
 
@@ -103,11 +103,9 @@ TEST_F(PlayThroughScenarioTest, FromAFreshProfileToTheFirstLevelAndFromTheLobbyT
         "call tag:MainEventLog Finish 0\n"
         "wait 4.5\n"
         "find name:FinishCavas\n"                     // find 3
-        "tap Button_NextLevel\n"                      // Truc6 is not built: the map
-        "wait 1\n"
-        "tap Truc5\n"
-        "tap Truc5\n"
+        "tap Button_NextLevel\n"                      // the next level, Truc6
         "wait 2\n"
+        "get tag:MainEventLog MainEventsLog.currentLevel\n"  // get 5
         "call tag:MainEventLog Finish 0\n"
         "wait 4.5\n"
         "tap Button_FinishLobby\n"                    // home
@@ -126,8 +124,9 @@ TEST_F(PlayThroughScenarioTest, FromAFreshProfileToTheFirstLevelAndFromTheLobbyT
     EXPECT_EQ(lntest::Reply(lines, "find", 2)["active"], true);
     EXPECT_EQ(lntest::Reply(lines, "get", 4)["value"], "Truc5");
     EXPECT_EQ(lntest::Reply(lines, "find", 3)["active"], true);
+    EXPECT_EQ(lntest::Reply(lines, "get", 5)["value"], "Truc6");
     EXPECT_EQ(lntest::Reply(lines, "find", 4)["found"], true);
-    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"cot1", "Truc1", "Boot", "Lobby", "Select", "Truc5", "Select", "Truc5", "Lobby"}));
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"cot1", "Truc1", "Boot", "Lobby", "Select", "Truc5", "Truc6", "Lobby"}));
     EXPECT_FALSE(Logged(lines, "no scene 'truc1' in this build")) << "the story fell back to another level";
     for (const char* png : {"boot.png", "story_0.png", "story_1.png", "story_2.png", "story_3.png", "lobby.png", "map_truc.png",
                             "map_rung.png", "map_nui.png", "map_hell.png", "map_selected.png"})

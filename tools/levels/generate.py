@@ -29,10 +29,18 @@ import truc2  # noqa: E402
 import truc3  # noqa: E402
 import truc4  # noqa: E402
 import truc5  # noqa: E402
+import truc6  # noqa: E402
+import truc7  # noqa: E402
+import truc8  # noqa: E402
+import truc9  # noqa: E402
+import truc10  # noqa: E402
+import truc11  # noqa: E402
+import truc12  # noqa: E402
 
 # Each lists its levels; the lobby's screens and the challenge mode are written whole (prefabs,
 # controllers and scenes).
-GENERATORS = (test_levels, soldiers, traps, truc1, truc2, truc3, truc4, truc5, lobby, challenge)
+GENERATORS = (test_levels, soldiers, traps, truc1, truc2, truc3, truc4, truc5, truc6, truc7, truc8, truc9, truc10, truc11, truc12,
+              lobby, challenge)
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 
 
