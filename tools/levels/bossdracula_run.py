@@ -6,10 +6,11 @@ It plays the way bossfly_run.py does (the same recorder and the same moves). The
 ledges (tops at 4) are out of reach of the fire spikes (their flames end at 2.7), of the bat's
 swoop (2 above the floor), of its dive's strike (on the floor) and inside its ring of fireballs,
 so the ninja fights from the left ledge and answers what comes there:
-  - the heart: a jump (or a double jump) and a shuriken at it when it floats level with him, the
-    dash through it when the gauge is full and it is near his height;
-  - a bat (it flies straight at him): the dash through it once it is close, when the gauge is full;
-  - the giant bat: shurikens at it while it hovers beside him before its dive, at his height;
+  - the heart: a jump (or a double jump) and a shuriken at it when it floats level with him;
+  - a bat (it flies straight at him, faster than he runs, for 3 s): down and away to the far end,
+    and the dash back through it as it reaches him, when the gauge is full;
+  - the giant bat: shurikens at it while it hovers beside him before its dive, at his height, the
+    dash through it when the gauge is full;
   - back up onto the ledge whenever he is on the floor (after a dash or a fall).
 Run it again after a change to the arena, the vampire or the ninja:
 
@@ -80,6 +81,7 @@ class VampireFight(bossfly_run.Fight):
                 self.cmd("frames 10")
             if self.deaths >= 3:
                 raise RuntimeError(f"out of lives at {self.t:.2f}")
+            self.cmd("frames 30")  # up on his feet
             self.look()
 
     def on_ledge(self):
@@ -91,8 +93,9 @@ class VampireFight(bossfly_run.Fight):
 
 
 def climb(r):
-    """From the floor onto the left ledge: beside its right end, a double jump, then onto it."""
-    yield from bossfly_run.walk_to(r, LEDGE[1] + 0.45, 0.12)
+    """From the floor onto the left ledge: a little way from its right end, a double jump, and over
+    onto it once above its top."""
+    yield from bossfly_run.walk_to(r, LEDGE[1] + 0.9, 0.12)
     r.say("up onto the ledge")
     r.jump(True)
     r.step(8)
@@ -101,16 +104,19 @@ def climb(r):
     r.step(4)
     yield
     r.jump(True)
-    r.step(12)
-    yield
-    r.go(-1)
-    r.step(10)
-    yield
-    r.jump(False)
-    while not r.grounded() and not r.on_ledge():
-        r.step()
+    for _ in range(30):
+        r.step(1)
         yield
+        if r.ny > LEDGE_Y - 0.2:
+            break
+    r.go(-1)
+    for _ in range(40):
+        r.step(1)
+        yield
+        if r.on_ledge() or r.grounded():
+            break
     r.go(0)
+    r.jump(False)
 
 
 def dash_at(r, d, why):
@@ -120,6 +126,28 @@ def dash_at(r, d, why):
     for _ in range(14):
         r.step()
         yield
+
+
+def escape_bat(r, bat):
+    """A bat comes (it flies straight at him, faster than he runs, and is gone 3 s after it came):
+    to the end of the arena away from it, and when it is at him the dash back through it (he is
+    spared while he dashes); it turns after him with too little of its time left."""
+    came = r.t
+    d = -1 if bat[0] > r.nx else 1
+    r.say("a bat: away to the far end")
+    while True:
+        bat = r.smallbat()
+        if not bat:
+            break
+        near = abs(bat[0] - r.nx) + abs(bat[1] - r.ny)
+        if near < 2.0 and r.dash_ready():
+            r.go(0)
+            yield from dash_at(r, 1 if bat[0] > r.nx else -1, f"the dash back through the bat ({r.t - came:.1f} s after it came)")
+            continue
+        r.go(d if r.ROOM[0] + 0.4 < r.nx + d * 0.2 < r.ROOM[1] - 0.4 else 0)
+        r.step()
+        yield
+    r.go(0)
 
 
 def shoot_at(r, tx, ty):
@@ -146,6 +174,10 @@ def shoot_at(r, tx, ty):
 
 
 def turn(r):
+    bat = r.smallbat()
+    if bat:
+        yield from escape_bat(r, bat)
+        return
     if not r.on_ledge():
         if r.grounded():
             yield from climb(r)
@@ -157,19 +189,15 @@ def turn(r):
         yield from bossfly_run.walk_to(r, SPOT, 0.3)
         return
     dash = r.dash_ready()
-    bat = r.smallbat()
-    if bat and dash and abs(bat[0] - r.nx) + abs(bat[1] - r.ny) < 3.0:
-        yield from dash_at(r, 1 if bat[0] > r.nx else -1, "the dash through the bat")
-        return
     if not r.bat:
-        if r.heart and dash and abs(r.hy - r.ny) < 0.6 and 1.0 < abs(r.hx - r.nx) < 6.5:
-            yield from dash_at(r, 1 if r.hx > r.nx else -1, "the dash through the heart")
-            return
         if r.heart and (abs(r.hy - 5.0) < 0.05 or abs(r.hy - 8.0) < 0.05 or abs(r.hy - 1.4) < 0.05) and r.hy > r.ny - 0.2:
             r.say(f"a shuriken at the heart at ({r.hx:.1f}, {r.hy:.1f})")
             yield from shoot_at(r, r.hx, r.hy)
             return
     else:
+        if dash and r.pose == "fly" and abs(r.by - r.ny) < 0.8 and 1.2 < abs(r.bx - r.nx) < 6.0:
+            yield from dash_at(r, 1 if r.bx > r.nx else -1, "the dash through the bat's body")
+            return
         if r.pose in ("fly", "dive", "shoot") and 0.0 < abs(r.by - r.ny) < 2.0 and abs(r.bx - r.nx) < 14:
             r.say("a shuriken at the bat")
             yield from shoot_at(r, r.bx, max(r.by, r.ny))
@@ -207,7 +235,7 @@ def play(r):
            "# tools/levels/bossdracula_run.py, which watches the vampire, its heart and its bats and answers\n"
            "# from the left ledge, out of reach of the spikes, the swoop, the dive and the fireballs (the find\n"
            "# and get lines are what it watched): shurikens at the heart and then at the bat when level with\n"
-           "# him, the dash through the heart or a bat when the gauge is full. Fixed by its seed and a fresh\n"
+           "# him, away from each bat and the dash back through it, the dash through the giant bat. Fixed by its seed and a fresh\n"
            "# profile. Screenshots go to the working folder: run it from a scratch folder,\n"
            "#   cd \"$(mktemp -d)\" && lantern-ninja --headless --seed 1 --profile-dir . --exec .../tests/levels/BossDracula.txt")
     r.cmd("scene BossDracula")
