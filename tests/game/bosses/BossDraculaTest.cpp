@@ -101,8 +101,20 @@ TEST_F(BossDraculaFight, OnlyTheHeartHurtsTheVampireAndOnlyTheBodyHurtsTheBat) {
         switch (c.route) {
             case BodyHit: Hit(*d); break;
             case BodyDash: DashOver(*d); break;
-            case HeartShot: HeartHit(); break;
-            case HeartDashed: HeartDash(); break;
+            // The vampire's heart is reached by name, as the shuriken ("IsHit") and the dashing
+            // ninja ("DashOver") reach it; the bat's hidden heart only by a stray call.
+            case HeartShot:
+                if (c.bat)
+                    HeartHit();
+                else
+                    ln::SendMessage(&heart_->gameObject(), "IsHit", {}, ln::SendMessageOptions::RequireReceiver);
+                break;
+            case HeartDashed:
+                if (c.bat)
+                    HeartDash();
+                else
+                    ln::SendMessage(&heart_->gameObject(), "DashOver", {}, ln::SendMessageOptions::RequireReceiver);
+                break;
         }
         EXPECT_EQ(d->hp, c.left);
         EXPECT_FALSE(d->EnemyDead);
