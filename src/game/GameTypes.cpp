@@ -24,6 +24,7 @@ void NameGameLayers() {
     ln::LayerMask::SetLayerName(8, "Player");
     ln::LayerMask::SetLayerName(9, "Enemy");
     ln::LayerMask::SetLayerName(10, "Ground");
+    ln::LayerMask::SetLayerName(11, "Monster");
     ln::LayerMask::SetLayerName(17, "Disguise");
 }
 
