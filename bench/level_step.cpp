@@ -14,7 +14,8 @@
 //                           matrix), stepped with the same settings while every moving body is driven
 //                           along the path it took in the level (recorded from the level's own steps),
 //                           so the physics work matches; "level_to_raw" is the level step's cost over
-//                           the raw step's, measured in the same run;
+//                           the raw step's, measured in the same run, and "game_side_us" the level
+//                           step's cost less the raw step's (what the engine and the game add);
 //   BM_LevelStep/Traps:STAND, BM_RawPhysicsStep/Traps:STAND
 //                           the same on the traps' test level, with the ninja standing among one
 //                           group of traps so that they run their cycles around him (the flame and
@@ -33,9 +34,18 @@
 //                           every cool-down), "summoner@168" (its five minions swing at him) and
 //                           "air@200" (the small flyer stings him). The bomb thrower is left out:
 //                           each throw is a new copy of its grenade template;
+//   BM_LevelDrawnFrame/STAND
+//                           a frame as a window runs it at 60 Hz: the engine frame (a fixed tick on
+//                           five frames of six) and the picture drawn at 1280 x 720 by the software
+//                           renderer; "draw_ms" is the drawing alone, "logic_ms" the rest;
+//   BM_HudLayoutUnchanged   the canvases' layout on a frame where nothing in the UI changed (the
+//                           level settled at its start), as the UI's input phase asks for it;
 //   BM_LevelFirstLoad       loading the level to its first frame from nothing cached (map, tileset,
-//                           prefabs and atlases read and parsed), and
-//   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu).
+//                           prefabs, atlases, animator controllers and sound clips read and parsed),
+//   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu),
+//                           and
+//   BM_LevelFirstDrawnFrame from nothing cached to the first frame drawn: the load, the first frame,
+//                           and its picture (atlas images decoded, glyphs rendered).
 //
 // Heap allocations per step are counted once the level has settled (the target is none; Box2D's
 // own pools are not counted). The null audio backend keeps a record of the cues it is asked to
@@ -529,11 +539,58 @@ void RawPhysicsStepOf(benchmark::State& state, Play& p) {
         static_cast<double>(lnbench::AllocationCount() - before) / static_cast<double>(steps);
     state.counters["contacts"] = raw.world->GetContactCount();
     state.counters["fixture_classes"] = static_cast<double>(raw.fixtureClasses());
-    if (p.levelNsPerStep > 0.0 && ns > 0.0) state.counters["level_to_raw"] = p.levelNsPerStep / ns;
+    if (p.levelNsPerStep > 0.0 && ns > 0.0) {
+        state.counters["level_to_raw"] = p.levelNsPerStep / ns;
+        state.counters["game_side_us"] = (p.levelNsPerStep - ns) / 1000.0;
+    }
+}
+
+// ---- drawn frames ----
+
+void DrawnFrameOf(benchmark::State& state, Play& p) {
+    if (!p.ready) {
+        state.SkipWithError(p.error.c_str());
+        return;
+    }
+    ln::Renderer& renderer = ln::Renderer::Get();
+    constexpr double kFrame = 1.0 / 60.0;
+    for (int i = 0; i < 30; ++i) {  // every texture of the view uploaded, the glyphs rendered
+        p.engine->Frame(kFrame);
+        renderer.DrawFrame(false);
+    }
+    ln::Audio::ClearRecords();
+    std::uint64_t uncounted = 0;
+    std::chrono::steady_clock::duration logic{}, draw{};
+    const std::uint64_t before = lnbench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        p.engine->Frame(kFrame);
+        const auto t1 = std::chrono::steady_clock::now();
+        renderer.DrawFrame(false);
+        const auto t2 = std::chrono::steady_clock::now();
+        logic += t1 - t0;
+        draw += t2 - t1;
+        if (++frames % kReplaceEvery == 0 && !p.spot.is_null() && p.ninja) {
+            state.PauseTiming();
+            const std::uint64_t a0 = lnbench::AllocationCount();
+            std::string err;
+            SetField(*p.ninja, "Transform", "position", p.spot, err);
+            uncounted += lnbench::AllocationCount() - a0;
+            state.ResumeTiming();
+        }
+    }
+    const double n = static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["logic_ms"] = std::chrono::duration<double, std::milli>(logic).count() / n;
+    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draw).count() / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(lnbench::AllocationCount() - before - uncounted) / n;
+    state.counters["draw_commands"] = static_cast<double>(renderer.lastCommandCount());
+    state.counters["batches"] = static_cast<double>(renderer.lastBatchCount());
 }
 
 void LevelStep(benchmark::State& state, int stand) { LevelStepOf(state, ThePlay(stand)); }
 void RawPhysicsStep(benchmark::State& state, int stand) { RawPhysicsStepOf(state, ThePlay(stand)); }
+void LevelDrawnFrame(benchmark::State& state, int stand) { DrawnFrameOf(state, ThePlay(stand)); }
 void TrapsLevelStep(benchmark::State& state, int stand) { LevelStepOf(state, TheStandPlay(kTrapsLevel, kTrapStands, stand)); }
 void TrapsRawPhysicsStep(benchmark::State& state, int stand) {
     RawPhysicsStepOf(state, TheStandPlay(kTrapsLevel, kTrapStands, stand));
@@ -543,7 +600,28 @@ void RangedRawPhysicsStep(benchmark::State& state, int stand) {
     RawPhysicsStepOf(state, TheStandPlay(kRangedLevel, kRangedStands, stand));
 }
 
+// ---- the HUD's layout with nothing changed ----
+
+void BM_HudLayoutUnchanged(benchmark::State& state) {
+    Play& p = ThePlay(-1);
+    if (!p.engine) {
+        state.SkipWithError(p.error.c_str());
+        return;
+    }
+    ln::EventSystem& events = ln::EventSystem::Get();
+    events.LayoutAll();
+    const std::uint64_t before = lnbench::AllocationCount();
+    std::int64_t layouts = 0;
+    for (auto _ : state) {
+        events.LayoutAll();
+        ++layouts;
+    }
+    state.counters["allocs_per_layout"] =
+        static_cast<double>(lnbench::AllocationCount() - before) / static_cast<double>(layouts > 0 ? layouts : 1);
+}
+
 // ---- loading the level to its first frame ----
+
 
 void LoadToFirstFrame(benchmark::State& state, bool cold) {
     g_play.reset();
@@ -561,6 +639,32 @@ void LoadToFirstFrame(benchmark::State& state, bool cold) {
 void BM_LevelFirstLoad(benchmark::State& state) { LoadToFirstFrame(state, true); }
 void BM_LevelReload(benchmark::State& state) { LoadToFirstFrame(state, false); }
 
+void BM_LevelFirstDrawnFrame(benchmark::State& state) {
+    g_play.reset();
+    ln::Engine engine;
+    lnbench::SetUpGame(engine);
+    ln::Renderer& renderer = ln::Renderer::Get();
+    std::string err;
+    std::int64_t loads = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lnbench::ForgetEverything(engine);
+        const std::uint64_t a0 = lnbench::AllocationCount();
+        state.ResumeTiming();
+        if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
+        engine.Frame(1.0 / 60.0);
+        renderer.DrawFrame(false);
+        allocations += lnbench::AllocationCount() - a0;
+        ++loads;
+    }
+    if (loads > 0) state.counters["allocs_per_load"] = static_cast<double>(allocations) / static_cast<double>(loads);
+    state.counters["draw_commands"] = static_cast<double>(renderer.lastCommandCount());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -573,7 +677,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_LevelStep/" + stands[i]).c_str(), LevelStep, stand)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_RawPhysicsStep/" + stands[i]).c_str(), RawPhysicsStep, stand)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_LevelDrawnFrame/" + stands[i]).c_str(), LevelDrawnFrame, stand)
+            ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_HudLayoutUnchanged", BM_HudLayoutUnchanged)->Unit(benchmark::kMicrosecond);
     for (std::size_t i = 0; i < std::size(kTrapStands); ++i) {
         const std::string name = std::string(kTrapsLevel) + ":" + kTrapStands[i].name;
         const int stand = static_cast<int>(i);
@@ -590,6 +697,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("BM_LevelFirstLoad", BM_LevelFirstLoad)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LevelReload", BM_LevelReload)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LevelFirstDrawnFrame", BM_LevelFirstDrawnFrame)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     g_play.reset();
     benchmark::Shutdown();

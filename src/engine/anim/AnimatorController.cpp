@@ -283,10 +283,18 @@ void ParseParameters(const Json& j, AnimatorController& c) {
 
 struct Cache {
     std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;  // null: failed
+    std::uint64_t assets = 0;  // the asset database's generation the clips' sprites belong to
 };
 
+// The controllers' clips point at the asset database's sprites: once it frees them (a new asset
+// folder, a second engine in the process) the controllers are loaded again rather than drawn with
+// sprites that are gone.
 Cache& cache() {
     static Cache c;
+    if (c.assets != Assets::generation()) {
+        c.controllers.clear();
+        c.assets = Assets::generation();
+    }
     return c;
 }
 

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -38,6 +42,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/app/WebPlatform.h"
+#endif
 
 namespace ln {
 namespace {
@@ -204,6 +212,18 @@ private:
     bool first_ = true;
 };
 
+// What a run holds from its start to its end, on the heap: in a browser the run hands its frames to
+// the page and returns to it, so nothing the frames use may live on RunApplication's stack.
+struct Session {
+    CommandLine opt;
+    InputReplay replay;
+    std::unique_ptr<Engine> engine;
+    Loop loop;
+    InputRecording recording;
+    std::unique_ptr<Console> console;
+    int status = 0;
+};
+
 std::string DefaultAssets() {
     namespace fs = std::filesystem;
     if (char* base = SDL_GetBasePath()) {
@@ -257,9 +277,17 @@ void Application::RemovePauseListener(int id) {
     std::erase_if(app().pauseListeners, [id](const auto& p) { return p.first == id; });
 }
 
+namespace {
+int FinishRun(Session& s);
+#ifdef __EMSCRIPTEN__
+[[noreturn]] void RunInBrowser(std::unique_ptr<Session> session);
+#endif
+}  // namespace
+
 int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     namespace fs = std::filesystem;
-    CommandLine opt;
+    auto session = std::make_unique<Session>();
+    CommandLine& opt = session->opt;
     std::string err;
     if (!ParseCommandLine(argc, argv, opt, err)) {
         std::fprintf(stderr, "lantern-ninja: %s\n", err.c_str());
@@ -272,7 +300,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     // The whole log goes to its file in the profile folder; the terminal shows what needs a look.
     Log::SetEchoPrefix("lantern-ninja: ");
     Log::SetEcho(opt.verbose ? Log::Echo::Everything : Log::Echo::Problems);
-    InputReplay replay;
+    InputReplay& replay = session->replay;
     if (!opt.replay.empty() && !replay.Load(opt.replay, err)) {
         std::fprintf(stderr, "lantern-ninja: --replay: %s\n", err.c_str());
         return 2;
@@ -292,6 +320,13 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
+#if defined(__GLIBC__)
+    // Atlas images pass through buffers of megabytes that live a moment (decoded, then handed to
+    // the renderer). After the first such buffer is freed, glibc's allocator would put the next
+    // ones in its heaps and keep their memory when they are freed; at a fixed threshold every
+    // large buffer goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Sound on the mixer in a window; headless and muted runs record it on the null backend.
     Audio::Init(window && !opt.mute ? Audio::Backend::Mixer : Audio::Backend::Null);
 
@@ -349,9 +384,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     Random::InitState(seed);
     Log::Line("seed " + std::to_string(seed));
 
-    int status = 0;
+    int& status = session->status;
     {
-        Engine engine;
+        session->engine = std::make_unique<Engine>();
+        Engine& engine = *session->engine;
         RegisterEngineTypes();
         if (hooks.registerTypes) hooks.registerTypes();
         SceneManager::Register("Sandbox", BuildSandboxScene);
@@ -387,10 +423,14 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         if (opt.hasSafeArea) Screen::SetSafeAreaOverride({opt.safeLeft, opt.safeRight, opt.safeTop, opt.safeBottom});
 
         const std::string sceneName = !opt.scene.empty() ? opt.scene : (!hooks.defaultScene.empty() ? hooks.defaultScene : "Sandbox");
-        Loop loop;
+        Loop& loop = session->loop;
         loop.engine = &engine;
         loop.window = window;
-        InputRecording recording;
+#ifdef __EMSCRIPTEN__
+        // A page driven by its automation console runs in console time, as a headless run does.
+        if (web::ConsoleTime()) loop.window = false;
+#endif
+        InputRecording& recording = session->recording;
         if (status == 0 && !opt.record.empty()) {
             const nlohmann::json header = {{"recording", "lantern-ninja"}, {"version", 1}, {"seed", seed},
                                            {"scene", sceneName}, {"view", {Screen::width(), Screen::height()}}};
@@ -406,11 +446,12 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
             loop.replay = &replay;
             InputSystem::Get().SetReplay(&replay);
         }
-        Console console(loop, [](const std::string& line) {
+        session->console = std::make_unique<Console>(loop, [](const std::string& line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
             std::fflush(stdout);
         });
+        Console& console = *session->console;
         loop.console = &console;
 
         if (status == 0) {
@@ -442,21 +483,37 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
                 else if (opt.seconds >= 0) loop.RunSeconds(opt.seconds);
                 else if (!opt.replay.empty() && replay.endFrame() >= 0 && !scripted)
                     loop.RunFrames(replay.endFrame() - Time::frameCount());
-                else if (window)
+                else if (window) {
+#ifdef __EMSCRIPTEN__
+                    RunInBrowser(std::move(session));  // the page calls the frames from here on
+#endif
                     while (!loop.Stopped()) loop.RunFrame();
-            }
-            if (status == 0 && !opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot, &err)) {
-                std::fprintf(stderr, "lantern-ninja: --screenshot: %s\n", err.c_str());
-                status = 1;
+                }
             }
         }
-        InputSystem::Get().SetRecording(nullptr);
-        InputSystem::Get().SetReplay(nullptr);
-        recording.Close(Time::frameCount());
-        // A clean quit: the whole profile in one transaction.
-        Prefs::Save();
-        for (SDL_GameController* c : loop.pads) SDL_GameControllerClose(c);
     }
+    return FinishRun(*session);
+}
+
+namespace {
+
+// The end of every run that got its engine going: the last screenshot, the recording, the profile
+// saved whole, and the platform closed.
+int FinishRun(Session& s) {
+    int& status = s.status;
+    std::string err;
+    if (status == 0 && !s.opt.screenshot.empty() && !Renderer::Get().SaveScreenshot(s.opt.screenshot, &err)) {
+        std::fprintf(stderr, "lantern-ninja: --screenshot: %s\n", err.c_str());
+        status = 1;
+    }
+    InputSystem::Get().SetRecording(nullptr);
+    InputSystem::Get().SetReplay(nullptr);
+    s.recording.Close(Time::frameCount());
+    // A clean quit: the whole profile in one transaction.
+    Prefs::Save();
+    for (SDL_GameController* c : s.loop.pads) SDL_GameControllerClose(c);
+    s.console.reset();
+    s.engine.reset();
     Prefs::SetSaveFailureHandler(nullptr);
     Audio::Shutdown();
     Analytics::SetSink(nullptr);
@@ -469,5 +526,27 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     Log::SetEcho(Log::Echo::Everything);
     return status;
 }
+
+#ifdef __EMSCRIPTEN__
+void RunInBrowser(std::unique_ptr<Session> session) {
+    Session* s = session.release();  // the page's loop owns the run now; it ends with the page
+    web::PageLoop page;
+    page.frame = [s] { s->loop.RunFrame(); };
+    page.stopped = [s] { return s->loop.Stopped(); };
+    page.console = [s](std::string_view line) {
+        // Console time: frames of simulated time without window events, whatever the page runs.
+        const bool window = s->loop.window;
+        s->loop.window = false;
+        const Console::Status r = s->console->Execute(line);
+        s->loop.window = window;
+        if (r == Console::Status::Failed) s->status = 1;
+        if (r != Console::Status::Continue) Application::Quit();
+    };
+    page.finish = [s] { return FinishRun(*s); };
+    web::RunPageLoop(std::move(page));
+}
+#endif
+
+}  // namespace
 
 }  // namespace ln

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,16 @@
 namespace ln {
 
 class Scene;
+
+namespace detail {
+// True for a component class whose body has LN_TYPE: its GetType is its own member, so the type
+// info it answers with is its own (a class without LN_TYPE answers with its base's).
+template <class T>
+constexpr bool DeclaresOwnType() {
+    if constexpr (std::is_base_of_v<Component, T>) return std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+    else return false;
+}
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -50,13 +61,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(c.get())) out.push_back(t);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -89,6 +100,15 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // Every live object of the active scene and the kept-across-loads scene, in creation order.
     static std::vector<GameObject*> AllObjects();
+
+    // The component as a T, or null when it is not one. A component class that declares its own
+    // type (LN_TYPE) is told by the engine's type table, a walk up its bases; any other class (an
+    // interface such as a pointer handler) by the language's cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (detail::DeclaresOwnType<std::remove_cv_t<T>>()) return c->GetType().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
 
 private:
     friend class Engine;

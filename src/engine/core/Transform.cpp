@@ -54,6 +54,11 @@ Affine2D Affine2D::Inverse() const {
     return m;
 }
 
+namespace {
+// One counter for every transform: a change takes the next number.
+std::uint64_t g_changeCounter = 0;
+}  // namespace
+
 LN_DEFINE_TYPE(Transform)
 void Transform::Describe(TypeBuilder<Transform>& t) {
     t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
@@ -63,25 +68,51 @@ void Transform::Describe(TypeBuilder<Transform>& t) {
         .Property("rotation", &Transform::rotation, &Transform::SetRotation);
 }
 
+Transform::Transform() { changeStamp_ = ++g_changeCounter; }
+
+void Transform::Changed() {
+    ++localVersion_;
+    changeStamp_ = ++g_changeCounter;
+    localMatrixValid_ = false;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    ++localVersion_;
+    Changed();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    ++localVersion_;
+    Changed();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
-    ++localVersion_;
+    Changed();
+}
+
+const Affine2D& Transform::LocalMatrix() const {
+    if (!localMatrixValid_) {
+        local_ = Affine2D::TRS(localPosition_, localRotation_, localScale_);
+        localMatrixValid_ = true;
+    }
+    return local_;
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t v = changeStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->changeStamp_);
+    return v;
 }
 
 Affine2D Transform::localToWorldMatrix() const {
-    Affine2D m = Affine2D::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = Affine2D::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    if (worldStamp_ != 0 && worldVersion() <= worldStamp_) return world_;
+    // Innermost first, each parent's matrix applied on the left: the order a level's positions
+    // were always computed in, kept so cached and fresh matrices are bit for bit the same.
+    Affine2D m = LocalMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    world_ = m;
+    worldStamp_ = g_changeCounter;
     return m;
 }
 
@@ -163,7 +194,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             SetLocalScale({worldScale.x, worldScale.y, localScale_.z});
         }
     }
-    ++localVersion_;
+    Changed();
     go.OnParentChanged();
 }
 

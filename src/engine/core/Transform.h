@@ -1,6 +1,11 @@
 // Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its parent.
 // A negative x scale mirrors the object and everything under it (how sprites face left).
 // World accessors compose the parent chain; setting a world value solves for the local one.
+// The world matrix is kept between queries and made again only when a local value of the
+// transform or of one of its parents changed, or the chain was re-parented, since it was made
+// (each change takes a new number from one counter; a kept matrix is good while no transform up
+// its chain holds a number above the one it was made at). It is made in the same order of
+// products as a fresh one, so a kept matrix and a new one agree to the last bit.
 #pragma once
 
 #include <string_view>
@@ -27,7 +32,7 @@ class Transform final : public Component {
     LN_TYPE(Transform, Component)
 
 public:
-    Transform() = default;
+    Transform();
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
@@ -71,10 +76,16 @@ public:
 
     // Bumped whenever this transform's local values change (renderers and physics compare it).
     std::uint32_t localVersion() const { return localVersion_; }
+    // Changes whenever the world matrix may have: the latest change of a local value or of the
+    // parent anywhere up the chain (it only grows).
+    std::uint64_t worldVersion() const;
 
 private:
     friend class GameObject;
     friend class Engine;
+
+    void Changed();
+    const Affine2D& LocalMatrix() const;
 
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
@@ -82,6 +93,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint32_t localVersion_ = 0;
+    std::uint64_t changeStamp_ = 0;           // the counter's number at the last local change
+    mutable std::uint64_t worldStamp_ = 0;    // the counter's number when world_ was made (0: never)
+    mutable bool localMatrixValid_ = false;
+    mutable Affine2D local_;                  // TRS of the local values
+    mutable Affine2D world_;                  // local to world, as of worldStamp_
 };
 
 }  // namespace ln

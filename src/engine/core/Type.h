@@ -126,7 +126,11 @@ public:
     bool abstract() const { return create_ == nullptr; }
     // A new, unattached instance (null for abstract types).
     std::unique_ptr<Component> Create() const;
-    bool IsA(const TypeInfo& other) const;
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base_)
+            if (t == &other) return true;
+        return false;
+    }
 
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const std::vector<MessageInfo>& messages() const { return messages_; }

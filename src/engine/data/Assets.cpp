@@ -21,12 +21,15 @@ struct Database {
     bool atlasesLoaded = false;
     std::vector<std::unique_ptr<SpriteAtlas>> atlases;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
-    std::map<std::string, std::string, std::less<>> fileCache;  // "folder|stem" -> path
+    // The files under a folder of the asset tree by stem, each list in sorted order of path: made
+    // by one walk of the folder the first time a file is looked for in it.
+    std::map<std::string, std::map<std::string, std::vector<std::string>, std::less<>>, std::less<>> fileIndex;
     // Parsed JSON by absolute path; a failed parse keeps its message.
     std::map<std::string, std::pair<std::shared_ptr<const nlohmann::json>, std::string>, std::less<>> json;
     // Tilesets by absolute path (or the embedding map's key); failures keep their message.
     std::map<std::string, std::pair<std::unique_ptr<Tileset>, std::string>, std::less<>> tilesets;
     std::map<std::string, const Sprite*, std::less<>> tileSprites;  // named tiles of external tilesets
+    std::uint64_t generation = 1;
     bool scenesIndexed = false;
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> scenes;  // lower-case name -> (path, stem)
 };
@@ -141,26 +144,39 @@ const std::string& Assets::root() { return db().root; }
 
 std::string Assets::Path(std::string_view relative) { return (fs::path(db().root) / std::string(relative)).string(); }
 
-std::optional<std::string> Assets::FindFile(std::string_view folder, std::string_view stem,
-                                            const std::vector<std::string>& extensions) {
-    std::string key = std::string(folder) + "|" + std::string(stem);
-    for (const auto& e : extensions) key += "|" + e;
-    if (auto it = db().fileCache.find(key); it != db().fileCache.end()) return it->second;
+namespace {
+// Walks a folder of the asset tree once into its index (see Database::fileIndex).
+void IndexFolder(std::string_view folder) {
+    auto& index = db().fileIndex[std::string(folder)];
+    index.clear();
     const fs::path base = fs::path(db().root) / std::string(folder);
     std::error_code ec;
-    if (!fs::is_directory(base, ec)) return std::nullopt;
-    std::vector<fs::path> matches;
-    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        const fs::path& p = it->path();
-        if (p.stem() != stem) continue;
-        if (std::find(extensions.begin(), extensions.end(), p.extension().string()) != extensions.end()) matches.push_back(p);
-    }
-    if (matches.empty()) return std::nullopt;
-    std::sort(matches.begin(), matches.end());
-    const std::string found = matches.front().string();
-    db().fileCache.emplace(std::move(key), found);
-    return found;
+    if (!fs::is_directory(base, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec)) index[it->path().stem().string()].push_back(it->path().string());
+    // Sorted as paths (folder by folder), as the first match has always been chosen.
+    for (auto& [stem, paths] : index)
+        std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return fs::path(a) < fs::path(b); });
+}
+
+std::optional<std::string> FindIndexed(std::string_view folder, std::string_view stem, const std::vector<std::string>& extensions) {
+    const auto& index = db().fileIndex.find(folder)->second;
+    const auto it = index.find(stem);
+    if (it == index.end()) return std::nullopt;
+    for (const std::string& path : it->second)
+        if (std::find(extensions.begin(), extensions.end(), fs::path(path).extension().string()) != extensions.end()) return path;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> Assets::FindFile(std::string_view folder, std::string_view stem,
+                                            const std::vector<std::string>& extensions) {
+    auto& indexes = db().fileIndex;
+    if (indexes.find(folder) == indexes.end()) IndexFolder(folder);
+    if (auto found = FindIndexed(folder, stem, extensions)) return found;
+    // Not there: the folder may have changed since it was walked (a file written since); once more.
+    IndexFolder(folder);
+    return FindIndexed(folder, stem, extensions);
 }
 
 std::shared_ptr<const nlohmann::json> Assets::SharedJson(std::string_view relative, std::string& err) {
@@ -310,6 +326,7 @@ bool Assets::LoadJson(std::string_view relative, nlohmann::json& out, std::strin
 
 std::size_t Assets::LoadAtlases(std::vector<std::string>* errors) {
     Database& d = db();
+    if (!d.sprites.empty() || !d.atlases.empty()) ++d.generation;  // the sprites handed out go
     d.sprites.clear();
     d.atlases.clear();
     d.atlasesLoaded = true;
@@ -352,11 +369,14 @@ const SpriteAtlas* Assets::FindAtlas(std::string_view name) {
     return nullptr;
 }
 
+std::uint64_t Assets::generation() { return db().generation; }
+
 void Assets::Clear() {
     Database& d = db();
+    ++d.generation;
     d.sprites.clear();
     d.atlases.clear();
-    d.fileCache.clear();
+    d.fileIndex.clear();
     d.atlasesLoaded = false;
     d.json.clear();
     d.tileSprites.clear();

@@ -7,6 +7,7 @@
 // can never make the game read anything else.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -75,8 +76,12 @@ public:
     static const SpriteAtlas* FindAtlas(std::string_view name);
     // Loads (or reloads) the atlases; errors name the atlas file. Returns the number of sprites.
     static std::size_t LoadAtlases(std::vector<std::string>* errors = nullptr);
-    // Forgets every loaded asset (tests; a changed root).
+    // Forgets every loaded asset (tests; a changed root; a new engine in the same process). The
+    // sprites and atlases are freed: call it with no scene running that still shows them.
     static void Clear();
+    // Changes each time Clear (or SetRoot) frees the sprites: caches elsewhere that keep pointers
+    // to sprites (the animator controllers' clips) compare it and load again when it moved on.
+    static std::uint64_t generation();
 };
 
 }  // namespace ln

@@ -14,10 +14,39 @@ namespace {
 
 constexpr int kPageSize = 512;
 
+// Glyph pages shared by every font: glyphs packed on shelves, row after row, page after page.
+struct Pages {
+    std::vector<std::unique_ptr<Texture>> pages;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+
+    bool Pack(int w, int h, PixelRect& out, Texture*& page) {
+        if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
+        if (pages.empty() || shelfX + w + 1 > kPageSize) {
+            shelfX = 1;
+            shelfY += shelfH + 1;
+            shelfH = 0;
+        }
+        if (pages.empty() || shelfY + h + 1 > kPageSize) {
+            auto blank = Texture::Blank(kPageSize, kPageSize);
+            if (!blank) return false;
+            pages.push_back(std::move(blank));
+            shelfX = 1;
+            shelfY = 1;
+            shelfH = 0;
+        }
+        out = {shelfX, shelfY, w, h};
+        shelfX += w + 1;
+        shelfH = std::max(shelfH, h);
+        page = pages.back().get();
+        return true;
+    }
+};
+
 struct Library {
     std::string paths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     std::map<std::pair<int, int>, std::unique_ptr<Font>> fonts;
+    Pages pages;  // declared after the fonts: destroyed first, the fonts' glyphs point into them
     std::set<std::string> reported;
     std::uint64_t rendered = 0;
     bool ttfReady = false;
@@ -29,6 +58,18 @@ Library& lib() {
 }
 
 }  // namespace
+
+int Font::QuantisedSize(int px) {
+    px = std::max(4, std::min(512, px));
+    if (px <= 16) return px;
+    // Eight sizes an octave: the step is an eighth of the octave's lowest size.
+    int octave = 16;
+    while (octave * 2 <= px) octave *= 2;
+    const int step = octave / 8;
+    return std::min(512, (px + step / 2) / step * step);
+}
+
+std::size_t Font::pageCount() { return lib().pages.pages.size(); }
 
 char32_t DecodeUtf8(const std::string& s, std::size_t& i) {
     const auto c = static_cast<unsigned char>(s[i++]);
@@ -66,13 +107,17 @@ void Font::SetPaths(std::string regular, std::string bold) {
 
 const std::string& Font::path(FontStyle style) { return lib().paths[style == FontStyle::Bold ? 1 : 0]; }
 
-void Font::ReleaseAll() { lib().fonts.clear(); }
+void Font::ReleaseAll() {
+    Library& l = lib();
+    l.fonts.clear();
+    l.pages = Pages{};
+}
 
 std::uint64_t Font::glyphsRendered() { return lib().rendered; }
 
 Font* Font::Get(FontStyle style, int pixelSize) {
     Library& l = lib();
-    pixelSize = std::max(4, std::min(512, pixelSize));
+    pixelSize = QuantisedSize(pixelSize);
     const auto key = std::make_pair(static_cast<int>(style), pixelSize);
     if (auto it = l.fonts.find(key); it != l.fonts.end()) return it->second.get();
     if (!l.ttfReady) {
@@ -101,26 +146,6 @@ Font* Font::Get(FontStyle style, int pixelSize) {
     return raw;
 }
 
-bool Font::Pack(int w, int h, PixelRect& out, Texture*& page) {
-    if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
-    if (pages_.empty() || shelfX_ + w + 1 > kPageSize) {
-        shelfX_ = 1;
-        shelfY_ += shelfH_ + 1;
-        shelfH_ = 0;
-    }
-    if (pages_.empty() || shelfY_ + h + 1 > kPageSize) {
-        pages_.push_back(Texture::Blank(kPageSize, kPageSize));
-        shelfX_ = 1;
-        shelfY_ = 1;
-        shelfH_ = 0;
-    }
-    out = {shelfX_, shelfY_, w, h};
-    shelfX_ += w + 1;
-    shelfH_ = std::max(shelfH_, h);
-    page = pages_.back().get();
-    return true;
-}
-
 const Glyph& Font::GetGlyph(char32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
     auto* f = static_cast<TTF_Font*>(font_);
@@ -136,7 +161,7 @@ const Glyph& Font::GetGlyph(char32_t cp) {
         if (s) {
             Texture* page = nullptr;
             PixelRect r;
-            if (Pack(s->w, s->h, r, page)) {
+            if (lib().pages.Pack(s->w, s->h, r, page)) {
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
                 SDL_Rect dst{r.x, r.y, r.w, r.h};
                 SDL_BlitSurface(s, nullptr, static_cast<SDL_Surface*>(page->pixels_), &dst);

@@ -1,6 +1,10 @@
 // Fonts: the system DejaVu faces (regular and bold; the paths are a setting), opened once per
-// pixel size. Each glyph is rendered once into a shared page texture and reused by every text
-// that shows it, so changing text (a counter counting up) costs no glyph rendering after warm-up.
+// pixel size. Sizes are quantised: exact up to 16 pixels, then eight sizes an octave (every 2
+// pixels to 32, every 4 to 64, every 8 to 128, ...), so a text drawn at 25 pixels is rasterised at
+// 26 and drawn 4 % smaller, and a text that grows through a tween opens a handful of sizes rather
+// than one a frame. Each glyph is rendered once into glyph pages that every size and face shares,
+// and reused by every text that shows it, so changing text (a counter counting up) costs no glyph
+// rendering after warm-up.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +33,13 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The font of that style and pixel size (clamped to 4..512), opened on first use. Null when
-    // the font file cannot be opened (logged once).
+    // The font of that style nearest that pixel size (clamped to 4..512, then quantised; see the
+    // top), opened on first use. Null when the font file cannot be opened (logged once).
     static Font* Get(FontStyle style, int pixelSize);
+    // The pixel size a font asked for at pixelSize is rasterised at.
+    static int QuantisedSize(int pixelSize);
+    // Glyph pages in use by every font (tests and benchmarks).
+    static std::size_t pageCount();
     // The font files; defaults: /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf and
     // DejaVuSans-Bold.ttf. Changing them forgets the opened fonts.
     static void SetPaths(std::string regular, std::string bold);
@@ -51,14 +59,11 @@ public:
 
 private:
     Font() = default;
-    bool Pack(int w, int h, PixelRect& out, Texture*& page);
 
     void* font_ = nullptr;  // TTF_Font
     int pixelSize_ = 0;
     int ascent_ = 0, descent_ = 0, height_ = 0, lineSkip_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::vector<std::unique_ptr<Texture>> pages_;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
 
 // Decodes one UTF-8 code point at text[i] and advances i (a bad byte reads as U+FFFD).

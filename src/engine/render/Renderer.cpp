@@ -58,6 +58,7 @@ bool Renderer::OpenHeadless(int width, int height, std::string* err) {
     }
     surface_ = s;
     renderer_ = r;
+    software_ = true;
     id_ = g_nextRendererId++;
     g_liveRenderer = id_;
     drawEveryFrame = false;
@@ -83,6 +84,8 @@ bool Renderer::OpenWindow(const WindowOptions& o, std::string* err) {
     }
     window_ = w;
     renderer_ = r;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     id_ = g_nextRendererId++;
     g_liveRenderer = id_;
     drawEveryFrame = true;
@@ -93,6 +96,7 @@ bool Renderer::OpenWindow(const WindowOptions& o, std::string* err) {
 }
 
 void Renderer::Close() {
+    ForgetScaledCopies(true);
     if (renderer_) SDL_DestroyRenderer(R(renderer_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
@@ -194,10 +198,12 @@ float Renderer::interpolationAlpha() {
 const Texture* Renderer::AtlasTexture(const SpriteAtlas& atlas) {
     if (!atlas.texture) {
         std::string err;
-        std::shared_ptr<Texture> t(Texture::Load(atlas.imagePath, err));
+        // Only the image's size is read here; its pixels are decoded when a frame draws from it.
+        std::shared_ptr<Texture> t(Texture::FromFile(atlas.imagePath, err));
         if (!t) {
             Log::Error("atlas '" + atlas.name + "': " + err);
             t = std::shared_ptr<Texture>(Texture::Blank(1, 1));
+            if (t) SDL_FillRect(static_cast<SDL_Surface*>(t->pixels_), nullptr, 0xFFFFFFFFu);
         }
         atlas.texture = t;
     }
@@ -209,13 +215,16 @@ const Texture* Renderer::AtlasSilhouette(const SpriteAtlas& atlas) {
     return static_cast<const Texture*>(atlas.silhouette.get());
 }
 
+bool Renderer::Holds(const Texture& t) const { return t.native_ && t.rendererId_ == id_ && !t.dirty_; }
+
 void* Renderer::Bind(const Texture* texture) {
     if (!texture) return nullptr;
     auto* t = const_cast<Texture*>(texture);  // the GPU copy is a cache of the const image
+    if (Holds(*t)) return t->native_;
+    if (!t->EnsurePixels()) return nullptr;
     SDL_Surface* px = static_cast<SDL_Surface*>(t->pixels_);
-    if (!px) return nullptr;
     if (!t->native_ || t->rendererId_ != id_) {
-        SDL_Texture* tex = SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+        SDL_Texture* tex = SDL_CreateTexture(R(renderer_), px->format->format, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
         if (!tex) {
             Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;
@@ -229,7 +238,69 @@ void* Renderer::Bind(const Texture* texture) {
         SDL_UpdateTexture(static_cast<SDL_Texture*>(t->native_), nullptr, px->pixels, px->pitch);
         t->dirty_ = false;
     }
+    // The renderer holds the image now: an atlas's decoded copy is not kept beside it.
+    t->DropPixels();
     return t->native_;
+}
+
+namespace {
+// Target pixels a command draws per pixel of its texture's image (along the larger of a quad's
+// two edges); 0 when it cannot tell (not a quad).
+float DrawnScale(const DrawCommand& c, const DrawVertex* v, const Texture& t) {
+    if (c.vertexCount != 4) return 0.0f;
+    auto edge = [&](int i, int j) {
+        const float dx = v[j].x - v[i].x, dy = v[j].y - v[i].y;
+        const float du = (v[j].u - v[i].u) * static_cast<float>(t.width()), dv = (v[j].v - v[i].v) * static_cast<float>(t.height());
+        const float image = std::sqrt(du * du + dv * dv);
+        return image > 0.5f ? std::sqrt(dx * dx + dy * dy) / image : 0.0f;
+    };
+    return std::max(edge(0, 1), edge(0, 3));
+}
+
+// The scale to hold an image at, for a largest drawn scale: in sixteenths, rounded up; the
+// image's own above 15/16 (too little to gain), never below the smallest.
+float HeldScale(float drawn) {
+    const float s = std::ceil(drawn * 16.0f - 1e-3f) / 16.0f;
+    return s >= 15.0f / 16.0f ? 1.0f : std::max(s, Texture::kSmallestScale);
+}
+
+// Drawn this much larger than held, a texture is decoded again at the larger scale (with room
+// to grow, so a sprite growing through a tween does not bring it back every frame).
+constexpr float kRescaleAbove = 1.2f;
+constexpr float kRescaleRoom = 1.25f;
+}  // namespace
+
+void Renderer::DecodePending() {
+    pending_.clear();
+    const auto& verts = list_.vertices();
+    for (const DrawCommand& c : list_.commands()) {
+        auto* t = const_cast<Texture*>(c.texture);
+        if (!t || t->pixels_ || (Holds(*t) && !t->rescale_)) continue;
+        if (std::find(pending_.begin(), pending_.end(), t) == pending_.end()) {
+            pending_.push_back(t);
+            if (!t->rescale_) t->wantScale_ = 0.0f;  // the largest drawn scale of this frame, below
+        }
+        if (!t->rescale_) t->wantScale_ = std::max(t->wantScale_, DrawnScale(c, verts.data() + c.firstVertex, *t));
+    }
+    if (pending_.empty()) return;
+    for (Texture* t : pending_) {
+        // An image only ever drawn as meshes the scale cannot be told from keeps its own size.
+        t->wantScale_ = t->wantScale_ > 0.0f ? HeldScale(t->wantScale_) : 1.0f;
+        if (t->rescale_ && t->native_ && t->rendererId_ == id_) {
+            SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
+            t->native_ = nullptr;
+        }
+    }
+    Texture::DecodeAll(pending_, [this](Texture& t) { Bind(&t); });
+}
+
+void Renderer::NoteDrawnScale(const DrawCommand& c, const DrawVertex* v) {
+    auto* t = const_cast<Texture*>(c.texture);
+    if (!t || t->scale_ >= 1.0f || t->path_.empty() || t->rescale_) return;
+    const float drawn = DrawnScale(c, v, *t);
+    if (drawn <= t->scale_ * kRescaleAbove) return;
+    t->wantScale_ = HeldScale(std::min(1.0f, drawn * kRescaleRoom));
+    t->rescale_ = true;  // the next frame decodes it again
 }
 
 void Renderer::SubmitDebugShapes() {
@@ -263,21 +334,33 @@ void Renderer::DrawFrame(bool present) {
         if (h.before) h.before();
     UpdateView();
     SDL_Renderer* r = R(renderer_);
+    const Camera* cam = Camera::main();
+    std::uint8_t bgR = 0, bgG = 0, bgB = 0, bgA = 0;
+    if (cam) ToBytes(cam->backgroundColor, bgR, bgG, bgB, bgA);
+    const bool opaqueBackground = cam && bgA == 255;
+    const bool bars = view_.viewX > 0 || view_.viewY > 0 || view_.viewWidth < view_.targetWidth || view_.viewHeight < view_.targetHeight;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r, nullptr);
-    SetColor(r, barColor);
-    SDL_RenderClear(r);
+    // An opaque background over the whole target covers the bars' colour everywhere: the target
+    // is cleared only where something of it shows.
+    if (!opaqueBackground || bars) {
+        SetColor(r, barColor);
+        SDL_RenderClear(r);
+    }
     const SDL_Rect clip{view_.viewX, view_.viewY, view_.viewWidth, view_.viewHeight};
     SDL_RenderSetClipRect(r, &clip);
 
     list_.Clear();
     list_.SetCullRect(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
                       static_cast<float>(clip.y + clip.h));
-    const Camera* cam = Camera::main();
     view_.camera = cam;
     if (cam) {
-        SetColor(r, cam->backgroundColor);
+        // An opaque background replaces what is under it: filled without blending, a plain fill
+        // (many times faster in the software renderer, and the same pixels).
+        if (opaqueBackground) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, bgR, bgG, bgB, bgA);
         SDL_RenderFillRect(r, &clip);
+        if (opaqueBackground) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         view_.worldToTarget = view_.screenToTarget * cam->worldToScreenMatrix();
         view_.pixelsPerUnit = cam->pixelsPerUnit();
         for (DrawSource* s : DrawSource::worldSources()) s->SubmitDraws(list_, view_);
@@ -287,22 +370,27 @@ void Renderer::DrawFrame(bool present) {
     }
     for (DrawSource* s : DrawSource::overlaySources()) s->SubmitDraws(list_, view_);
     list_.Sort();
+    DecodePending();
+    ++frame_;
     DrawList_();
+    ForgetScaledCopies(false);
     for (auto it = hooks_.rbegin(); it != hooks_.rend(); ++it)
         if (it->after) it->after();
     if (present && window_) SDL_RenderPresent(r);
 }
 
-namespace {
-
 // An unrotated rectangle with one colour: drawn as a (possibly mirrored) copy, which the software
 // renderer does many times faster than two textured triangles. Same picture, same order.
-struct AlignedQuad {
+struct Renderer::Quad {
     SDL_FRect dst;
     SDL_Rect src;
     SDL_RendererFlip flip;
     SDL_Color color;
+    float width = 0, height = 0;  // the destination's size before its edges were rounded
 };
+
+namespace {
+using AlignedQuad = Renderer::Quad;
 
 bool AsAlignedQuad(const DrawCommand& c, const DrawVertex* v, const int* idx, const Texture* tex, int tw, int th, AlignedQuad& q) {
     if (c.vertexCount != 4 || c.indexCount != 6) return false;
@@ -320,6 +408,8 @@ bool AsAlignedQuad(const DrawCommand& c, const DrawVertex* v, const int* idx, co
     const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
     const float top = std::round(std::min(a.y, d.y)), bottom = std::round(std::max(a.y, d.y));
     q.dst = {left, top, right - left, bottom - top};
+    q.width = std::fabs(b.x - a.x);
+    q.height = std::fabs(d.y - a.y);
     q.flip = SDL_FLIP_NONE;
     if (!tex) return true;
     if (a.u != d.u || b.u != cc.u || a.v != b.v || cc.v != d.v) return false;
@@ -383,20 +473,16 @@ void Renderer::DrawList_() {
         if (clip[2] == -2) continue;
         const DrawVertex* v = verts.data() + c.firstVertex;
         const int* ix = idx.data() + c.firstIndex;
-        const int tw = c.texture ? c.texture->width() : 0, th = c.texture ? c.texture->height() : 0;
+        NoteDrawnScale(c, v);
+        const int tw = c.texture ? c.texture->pixelWidth() : 0, th = c.texture ? c.texture->pixelHeight() : 0;
         AlignedQuad q;
         if (AsAlignedQuad(c, v, ix, c.texture, tw, th, q)) {
             flush();
             if (!c.texture) {
                 SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
                 SDL_RenderFillRectF(r, &q.dst);
-            } else if (auto* t = static_cast<SDL_Texture*>(Bind(c.texture))) {
-                SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
-                SDL_SetTextureAlphaMod(t, q.color.a);
-                SDL_RenderCopyExF(r, t, &q.src, &q.dst, 0.0, nullptr, q.flip);
-                // Triangles multiply by the texture's modulation too: leave it neutral.
-                SDL_SetTextureColorMod(t, 255, 255, 255);
-                SDL_SetTextureAlphaMod(t, 255);
+            } else {
+                CopyQuad(*c.texture, q);
             }
             ++lastBatches_;
             continue;
@@ -411,6 +497,91 @@ void Renderer::DrawList_() {
     }
     flush();
     SDL_RenderSetClipRect(r, &viewClip);
+}
+
+namespace {
+// Images drawn scaled or mirrored (sprites at the camera's scale, tiles, the parallax layers, a
+// board on the canvas) are drawn from a copy kept at their drawn size: the software renderer
+// copies pixels one to one several times faster than it scales or mirrors them.
+constexpr std::size_t kScaledBudget = 32u << 20;        // bytes of kept copies
+constexpr std::uint64_t kScaledKeepFrames = 120;        // drawn frames a copy is kept unused
+
+void Modulated(SDL_Texture* t, SDL_Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+}  // namespace
+
+void Renderer::CopyQuad(const Texture& texture, const Quad& q) {
+    SDL_Renderer* r = R(renderer_);
+    const bool scaled = q.src.w != static_cast<int>(q.dst.w) || q.src.h != static_cast<int>(q.dst.h);
+    // The kept copy's size: the unrounded size, rounded up, so an image scrolling by a fraction
+    // of a pixel keeps one copy (and reaches its neighbour rather than leave a gap).
+    const int w = static_cast<int>(std::ceil(q.width - 1e-3f)), h = static_cast<int>(std::ceil(q.height - 1e-3f));
+    // Not for an image much larger than the view (a fade stretched past the screen's edges): its
+    // copy would take more memory than it saves time.
+    const long long viewArea = static_cast<long long>(view_.viewWidth) * view_.viewHeight;
+    if (software_ && (scaled || q.flip != SDL_FLIP_NONE) && static_cast<long long>(w) * h <= 2 * viewArea) {
+        if (auto* kept = static_cast<SDL_Texture*>(ScaledCopy(texture, q, w, h))) {
+            const SDL_Rect at{static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h};
+            Modulated(kept, q.color);
+            SDL_RenderCopy(r, kept, nullptr, &at);
+            return;
+        }
+    }
+    auto* t = static_cast<SDL_Texture*>(Bind(&texture));
+    if (!t) return;
+    Modulated(t, q.color);
+    SDL_RenderCopyExF(r, t, &q.src, &q.dst, 0.0, nullptr, q.flip);
+    // Triangles multiply by the texture's modulation too: leave it neutral.
+    Modulated(t, {255, 255, 255, 255});
+}
+
+void* Renderer::ScaledCopy(const Texture& texture, const Quad& q, int w, int h) {
+    const int flip = static_cast<int>(q.flip);
+    for (ScaledImage& s : scaled_)
+        if (s.texture == &texture && s.srcX == q.src.x && s.srcY == q.src.y && s.srcW == q.src.w && s.srcH == q.src.h &&
+            s.w == w && s.h == h && s.flip == flip) {
+            s.lastFrame = frame_;
+            return s.native;
+        }
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (scaledBytes_ + bytes > kScaledBudget) return nullptr;
+    auto* from = static_cast<SDL_Texture*>(Bind(&texture));
+    if (!from) return nullptr;
+    SDL_Renderer* r = R(renderer_);
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    // The source's pixels as they are (no blending, no tint), scaled and mirrored once.
+    SDL_SetRenderTarget(r, copy);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(r, from, &q.src, nullptr, 0.0, nullptr, q.flip);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    scaled_.push_back({&texture, q.src.x, q.src.y, q.src.w, q.src.h, w, h, flip, copy, frame_});
+    scaledBytes_ += bytes;
+    return copy;
+}
+
+void Renderer::ForgetScaledCopies(bool all) {
+    for (std::size_t i = 0; i < scaled_.size();) {
+        ScaledImage& s = scaled_[i];
+        if (all || s.lastFrame + kScaledKeepFrames < frame_) {
+            if (renderer_ && g_liveRenderer == id_) SDL_DestroyTexture(static_cast<SDL_Texture*>(s.native));
+            scaledBytes_ -= static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
+            scaled_[i] = scaled_.back();
+            scaled_.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 bool Renderer::ReadPixel(int x, int y, Color& out) const {

@@ -79,8 +79,10 @@ public:
     // Draws the current state and writes it as PNG. False with err on failure.
     bool SaveScreenshot(const std::string& path, std::string* err = nullptr);
 
-    // The texture of an atlas, loaded from its image the first time (a failure is logged once and
-    // a 1 x 1 white texture stands in).
+    // The texture of an atlas, made from its image file the first time (a failure is logged once
+    // and a 1 x 1 white texture stands in). Its pixels are decoded when a frame first draws from
+    // it: every image a frame needs and the renderer does not hold yet is decoded side by side
+    // before the frame is drawn.
     static const Texture* AtlasTexture(const SpriteAtlas& atlas);
     // The atlas's silhouette (Texture::Silhouette), made from its texture the first time.
     static const Texture* AtlasSilhouette(const SpriteAtlas& atlas);
@@ -96,6 +98,9 @@ public:
     int AddDrawHooks(std::function<void()> before, std::function<void()> after);
     void RemoveDrawHooks(int id);
 
+    // An unrotated rectangle of the draw list, as the renderer draws it (Renderer.cpp).
+    struct Quad;
+
     // Figures of the last drawn frame (tests and benchmarks).
     std::size_t lastCommandCount() const { return lastCommands_; }
     std::size_t lastBatchCount() const { return lastBatches_; }
@@ -109,6 +114,22 @@ private:
     // The margins the platform keeps from the view (cut-outs, system bars), view pixels.
     ScreenInsets PlatformSafeArea() const;
     void* Bind(const Texture* texture);
+    // Whether this renderer has the texture's current pixels.
+    bool Holds(const Texture& texture) const;
+    // A texture held smaller than its image and drawn this frame well larger than held is
+    // decoded again at the larger scale from the next frame on.
+    void NoteDrawnScale(const DrawCommand& c, const DrawVertex* v);
+    // Decodes the images of this frame's draw list that the renderer does not hold yet, each at
+    // the largest scale this frame draws it at (no larger than its image).
+    void DecodePending();
+    // Draws an unrotated textured rectangle of one colour: a large one drawn scaled from a copy kept at its drawn size (software
+    // renderers), anything else straight from the texture.
+    void CopyQuad(const Texture& texture, const Quad& q);
+    // The kept copy (an SDL_Texture) of the quad's part of a texture at a drawn size and
+    // mirroring, made on first use; null when the budget for kept copies is spent.
+    void* ScaledCopy(const Texture& texture, const Quad& q, int w, int h);
+    // Frees the kept copies not drawn for a while (all of them with `all`).
+    void ForgetScaledCopies(bool all);
     void SubmitDebugShapes();
     void DrawList_();
 
@@ -120,6 +141,18 @@ private:
     DrawList list_;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<Texture*> pending_;
+    struct ScaledImage {
+        const Texture* texture;
+        int srcX, srcY, srcW, srcH;  // the part of the texture, pixels
+        int w, h, flip;              // the drawn size and mirroring
+        void* native;  // SDL_Texture
+        std::uint64_t lastFrame;
+    };
+    std::vector<ScaledImage> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::uint64_t frame_ = 0;  // drawn frames
+    bool software_ = false;    // the renderer draws on the CPU
     struct DrawHooks {
         int id;
         std::function<void()> before, after;

@@ -21,6 +21,7 @@ std::vector<Canvas*>& roots() {
     return list;
 }
 std::uint64_t g_enableCounter = 1;
+std::uint64_t g_layoutPasses = 0;
 
 // Insertion sort by sort order, then enabling order: a handful of canvases, nearly always in
 // order already, and no temporary buffer (std::stable_sort allocates).
@@ -103,6 +104,9 @@ void Canvas::OnDisable() {
     UnregisterDraw();
     graphics_.clear();
     selectables_.clear();
+    laidObjects_.clear();
+    laidComponents_.clear();
+    laidOut_ = false;
 }
 
 const std::vector<Canvas*>& Canvas::rootCanvases() {
@@ -111,10 +115,54 @@ const std::vector<Canvas*>& Canvas::rootCanvases() {
     return roots();
 }
 
+std::uint64_t Canvas::layoutPasses() { return g_layoutPasses; }
+
+Canvas::Inputs Canvas::CurrentInputs() const {
+    return {Screen::width(), Screen::height(), Screen::dpScale(), Screen::safeAreaInsets(),
+            referenceResolution, matchWidthOrHeight, minTouchSizeDp};
+}
+
 void Canvas::Layout() {
+    const Inputs now = CurrentInputs();
+    if (laidOut_ && now == inputs_) {
+        std::size_t index = 0;
+        if (Unchanged(transform(), index) && index == laidObjects_.size()) return;
+    }
+    ++g_layoutPasses;
+    inputs_ = now;
     graphics_.clear();
     selectables_.clear();
+    laidObjects_.clear();
+    laidComponents_.clear();
     Visit(transform(), Affine2D{}, rect(), true, nullptr, 1.0f, true);
+    laidOut_ = true;
+}
+
+bool Canvas::Unchanged(const Transform& t, std::size_t& index) {
+    if (index >= laidObjects_.size()) return false;
+    const LaidObject& o = laidObjects_[index++];
+    const GameObject& go = t.gameObject();
+    const auto& components = go.components();
+    // The same object (a handle is never reused), not moved, with the same components in the same
+    // states: the pointers kept for it are good.
+    if (o.object != go.handle() || o.localVersion != t.localVersion() || o.componentCount != components.size()) return false;
+    const LaidComponent* laid = laidComponents_.data() + o.firstComponent;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (laid[i].handle != components[i]->handle() || laid[i].enabled != components[i]->enabled()) return false;
+    if (const RectTransform* rt = o.rect)
+        if (rt->anchorMin != o.anchorMin || rt->anchorMax != o.anchorMax || rt->pivot != o.pivot ||
+            rt->anchoredPosition != o.anchoredPosition || rt->sizeDelta != o.sizeDelta)
+            return false;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const LaidComponent& c = laid[i];
+        if (!c.enabled) continue;
+        if (c.handler) c.handler->UpdateVisuals();
+        if (c.selectable && c.selectable->IsInteractable() != c.interactable) return false;
+        if (c.group && (c.group->alpha != c.alpha || c.group->blocksRaycasts != c.blocksRaycasts)) return false;
+    }
+    for (const Transform* child : t.children())
+        if (child->gameObject().activeSelf() && !Unchanged(*child, index)) return false;
+    return true;
 }
 
 namespace {
@@ -133,13 +181,25 @@ UIRect InsideSafeArea(const UIRect& parentRect, const Affine2D& parentMatrix, co
 void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
                    float groupAlpha, bool groupHits) {
     GameObject& go = t.gameObject();
+    const auto& components = go.components();
+    // The object's layout components, told apart by the engine's type table (the first of each
+    // kind counts, enabled or not, as a component look-up finds it).
+    RectTransform* rt = nullptr;
+    const SafeArea* safe = nullptr;
+    const RectMask2D* mask = nullptr;
+    for (const auto& c : components) {
+        const TypeInfo& type = c->GetType();
+        if (!rt && type.IsA(RectTransform::StaticType())) rt = static_cast<RectTransform*>(c.get());
+        else if (!safe && type.IsA(SafeArea::StaticType())) safe = static_cast<const SafeArea*>(c.get());
+        else if (!mask && type.IsA(RectMask2D::StaticType())) mask = static_cast<const RectMask2D*>(c.get());
+    }
     UIRect r = parentRect;
     Affine2D m;
     if (isRoot) {
         r = rect();
+        rt = nullptr;  // the canvas covers the view whatever its own rectangle says
     } else {
-        if (auto* rt = go.GetComponent<RectTransform>()) {
-            const SafeArea* safe = go.GetComponent<SafeArea>();
+        if (rt) {
             rt->Layout(safe && safe->enabled() ? InsideSafeArea(parentRect, parentMatrix, safeRect()) : parentRect);
             r = rt->rect();
         } else {
@@ -149,22 +209,51 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
         }
         m = parentMatrix * Affine2D::TRS(t.localPosition(), t.localRotation(), t.localScale());
     }
+    LaidObject laid;
+    laid.object = go.handle();
+    laid.transform = &t;
+    laid.localVersion = t.localVersion();
+    if (rt) {
+        laid.rect = rt;
+        laid.anchorMin = rt->anchorMin;
+        laid.anchorMax = rt->anchorMax;
+        laid.pivot = rt->pivot;
+        laid.anchoredPosition = rt->anchoredPosition;
+        laid.sizeDelta = rt->sizeDelta;
+    }
+    laid.firstComponent = static_cast<std::uint32_t>(laidComponents_.size());
+    laid.componentCount = static_cast<std::uint32_t>(components.size());
+    laidObjects_.push_back(laid);
+
     bool touchTarget = false;
-    for (const auto& c : go.components()) {
-        if (!c->enabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
+    for (const auto& c : components) {
+        LaidComponent& lc = laidComponents_.emplace_back();
+        lc.handle = c->handle();
+        lc.enabled = c->enabled();
+        const TypeInfo& type = c->GetType();
+        lc.handler = AsPointerHandler(*c);
+        if (type.IsA(Selectable::StaticType())) lc.selectable = static_cast<Selectable*>(c.get());
+        if (type.IsA(CanvasGroup::StaticType())) lc.group = static_cast<const CanvasGroup*>(c.get());
+        if (!lc.enabled) continue;
+        if (lc.handler) {
             touchTarget = true;
-            h->UpdateVisuals();
+            lc.handler->UpdateVisuals();
         }
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) selectables_.push_back(s);
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-            groupAlpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-            groupHits = groupHits && group->blocksRaycasts;
+        if (lc.selectable) {
+            lc.interactable = lc.selectable->IsInteractable();
+            if (lc.interactable) selectables_.push_back(lc.selectable);
+        }
+        if (lc.group) {
+            lc.alpha = lc.group->alpha;
+            lc.blocksRaycasts = lc.group->blocksRaycasts;
+            groupAlpha *= std::clamp(lc.alpha, 0.0f, 1.0f);
+            groupHits = groupHits && lc.blocksRaycasts;
         }
     }
     const float minUnits = touchTarget ? minTouchSizeDp * Screen::dpScale() / scaleFactor() : 0.0f;
-    for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+    for (const auto& c : components)
+        if (c->GetType().IsA(Graphic::StaticType())) {
+            auto* g = static_cast<Graphic*>(c.get());
             g->rect_ = r;
             g->canvasMatrix_ = m;
             g->canvas_ = this;
@@ -178,7 +267,7 @@ void Canvas::Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& par
     // A mask clips everything below it to its rectangle (as a canvas-space box).
     UIRect masked;
     const UIRect* childClip = clip;
-    if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (mask && mask->enabled()) {
         const Vec2 pts[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
         Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
         for (const Vec2& p : pts) {

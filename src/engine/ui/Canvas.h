@@ -7,7 +7,13 @@
 //
 // Each frame (in the Input phase, and again when drawing) the canvas lays out its active tree:
 // RectTransforms from their parents' rectangles, each Graphic's matrix and rectangle, and the draw
-// order (depth first, in sibling order: later siblings are drawn on top and hit first).
+// order (depth first, in sibling order: later siblings are drawn on top and hit first). A layout
+// is done only when something it reads changed since the last one: the screen (size, density,
+// safe area), the canvas's scaling, an element's rectangle (its RectTransform's values or its
+// Transform), an object's active flag or its children, a component added, removed, enabled or
+// disabled, a group's alpha or raycast blocking, a selectable's interactable state. Otherwise the
+// last layout stands and only the pointer handlers' visuals (tints, slider fills, check marks,
+// the joystick's handle) are brought up to date, as a layout does first for each object.
 // Panels are shown and hidden through their object's active flag. An element with a SafeArea is
 // laid out inside the screen's safe area (a notch's margins).
 #pragma once
@@ -16,12 +22,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ln {
 
+class CanvasGroup;
 class Graphic;
+class PointerHandler;
 class Selectable;
 
 class Canvas : public Component, public DrawSource {
@@ -48,7 +58,10 @@ public:
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 
+    // Lays the tree out when something changed since the last layout (see above).
     void Layout();
+    // Full layouts done so far by every canvas (tests and benchmarks).
+    static std::uint64_t layoutPasses();
     // The drawn elements in draw order, as of the last layout (valid until the next one).
     const std::vector<Graphic*>& graphics() const { return graphics_; }
     // The interactable selectables in layout order (for navigation).
@@ -68,9 +81,46 @@ private:
     void Visit(Transform& t, const Affine2D& parentMatrix, const UIRect& parentRect, bool isRoot, const UIRect* clip,
                float groupAlpha, bool groupHits);
     bool IsRoot() const;
+    // What the last layout read, in the order it read it, so the next one can tell whether
+    // anything changed: per laid-out object, per component.
+    struct Inputs {
+        int screenWidth = 0, screenHeight = 0;
+        float dpScale = 0;
+        ScreenInsets safeArea;
+        Vec2 referenceResolution;
+        float matchWidthOrHeight = 0;
+        float minTouchSizeDp = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct LaidObject {
+        ObjectHandle object;
+        Transform* transform = nullptr;
+        std::uint32_t localVersion = 0;  // after the layout wrote its position
+        RectTransform* rect = nullptr;   // its values as the layout used them:
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        std::uint32_t firstComponent = 0, componentCount = 0;
+    };
+    struct LaidComponent {
+        ObjectHandle handle;
+        bool enabled = false;
+        PointerHandler* handler = nullptr;  // its visuals are updated before the object's children
+        Selectable* selectable = nullptr;
+        bool interactable = false;
+        const CanvasGroup* group = nullptr;
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+    };
+    Inputs CurrentInputs() const;
+    // Compares the tree below t with what the last layout read (updating the pointer handlers'
+    // visuals on the way, in layout order); false at the first difference.
+    bool Unchanged(const Transform& t, std::size_t& index);
 
     std::vector<Graphic*> graphics_;
     std::vector<Selectable*> selectables_;
+    Inputs inputs_;
+    std::vector<LaidObject> laidObjects_;
+    std::vector<LaidComponent> laidComponents_;
+    bool laidOut_ = false;
     std::uint64_t enableOrder_ = 0;
     bool registered_ = false;
 };

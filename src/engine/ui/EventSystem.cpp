@@ -55,7 +55,7 @@ Graphic* EventSystem::Raycast(Vec2 screen) const {
 GameObject* EventSystem::HandlerObject(GameObject* target) {
     for (GameObject* go = target; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
         for (const auto& c : go->components())
-            if (c->enabled() && dynamic_cast<PointerHandler*>(c.get())) return go;
+            if (c->enabled() && AsPointerHandler(*c)) return go;
         if (go->GetComponent<Canvas>() && !go->transform().parent()) break;
     }
     return nullptr;
@@ -66,7 +66,7 @@ float EventSystem::dragThresholdDp = 10.0f;
 GameObject* EventSystem::DragHandlerObject(GameObject* target) {
     for (GameObject* go = target; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
         for (const auto& c : go->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && h->HandlesDrag()) return go;
+            if (PointerHandler* h = c->enabled() ? AsPointerHandler(*c) : nullptr; h && h->HandlesDrag()) return go;
     return nullptr;
 }
 
@@ -106,7 +106,7 @@ void EventSystem::Send(GameObject* go, int pointerId, Vec2 position, Vec2 pressP
     int n = 0;
     for (const auto& c : go->components())
         if (c->enabled())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && n < 8) handlers[n++] = h;
+            if (PointerHandler* h = AsPointerHandler(*c); h && n < 8) handlers[n++] = h;
     const Ref<GameObject> keep(go);
     for (int i = 0; i < n && keep; ++i) (handlers[i]->*fn)(e);
 }

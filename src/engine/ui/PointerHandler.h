@@ -20,6 +20,7 @@
 namespace ln {
 
 class Canvas;
+class Component;
 
 struct PointerEventData {
     int pointerId = 0;
@@ -46,5 +47,10 @@ public:
     // fill and handle here, toggles show their check mark, selectables tint their graphic).
     virtual void UpdateVisuals() {}
 };
+
+// The pointer handler a component is, or null. Handlers are an interface beside Component, which
+// the engine's type table does not know: the engine's own handlers, and the parts of UI objects
+// that never are one, are told by the table; anything else (a game's own handler) by a cast.
+PointerHandler* AsPointerHandler(Component& c);
 
 }  // namespace ln

@@ -2,7 +2,9 @@
 // Ref nulling, instantiate and scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -301,6 +303,79 @@ TEST_F(LifecycleTest, ComponentLookupAcrossTheHierarchy) {
     EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
     EXPECT_EQ(ln::GameObject::FindByPath("/root/mid/leaf"), leaf);
     EXPECT_EQ(ln::GameObject::Find("/root/mid/leaf"), nullptr) << "Find sees active objects only";
+}
+
+// The kept world matrix follows every change up the chain, and equals, bit for bit, the product
+// of the local matrices taken innermost first (what replays were recorded with).
+TEST_F(LifecycleTest, WorldPosesFollowChangesUpTheChainAndMatchAFreshProduct) {
+    ln::GameObject* a = ln::GameObject::Create("a");
+    ln::GameObject* b = ln::GameObject::Create("b", &a->transform());
+    ln::GameObject* c = ln::GameObject::Create("c", &b->transform());
+    ln::GameObject* other = ln::GameObject::Create("other");
+    other->transform().SetLocalPosition({-3.3f, 7.1f, 0});
+    other->transform().SetLocalRotation(-12.5f);
+    auto fresh = [](const ln::Transform& t) {
+        ln::Affine2D m = ln::Affine2D::TRS(t.localPosition(), t.localRotation(), t.localScale());
+        for (const ln::Transform* p = t.parent(); p; p = p->parent())
+            m = ln::Affine2D::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+        return m;
+    };
+    auto same = [](const ln::Affine2D& x, const ln::Affine2D& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty && x.tz == y.tz && x.sz == y.sz;
+    };
+    ln::Transform& t = c->transform();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the grandparent moves", [&] { a->transform().SetLocalPosition({1.7f, -0.3f, 0}); }},
+        {"the parent turns", [&] { b->transform().SetLocalRotation(33.3f); }},
+        {"the grandparent mirrors", [&] { a->transform().SetLocalScale({-1.25f, 0.8f, 1}); }},
+        {"the object itself moves", [&] { t.SetLocalPosition({0.1f, 0.2f, 0}); }},
+        {"the parent moves to another chain", [&] { b->transform().SetParent(&other->transform(), false); }},
+        {"the new grandparent turns", [&] { other->transform().SetLocalRotation(80.0f); }},
+        {"the object moves to the root", [&] { t.SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        t.localToWorldMatrix();  // kept from before the change
+        change();
+        EXPECT_TRUE(same(t.localToWorldMatrix(), fresh(t)));
+        EXPECT_TRUE(same(t.localToWorldMatrix(), fresh(t))) << "asked twice";
+        const ln::Vec3 p = t.position(), q = fresh(t).Apply(ln::Vec3{});
+        EXPECT_TRUE(p.x == q.x && p.y == q.y);
+    }
+}
+
+// Look-ups by class answer as the language's cast would: through the type table for classes that
+// declare their type, through the cast for others (a class without a type of its own, an
+// interface).
+class Plain : public Recorder {};  // no LN_TYPE: it shares Recorder's type info
+struct Marker {
+    virtual ~Marker() = default;
+};
+class Marked : public ln::Behaviour, public Marker {
+    LN_TYPE(Marked, ln::Behaviour)
+};
+LN_DEFINE_TYPE(Marked)
+void Marked::Describe(ln::TypeBuilder<Marked>&) {}
+
+TEST_F(LifecycleTest, ComponentLookupsByClassAnswerAsACastWould) {
+    ln::GameObject* go = ln::GameObject::Create("x");
+    auto* recorder = go->AddComponent<Recorder>();
+    auto* marked = go->AddComponent<Marked>();
+    EXPECT_EQ(go->GetComponent<Plain>(), nullptr) << "a Recorder is no Plain";
+    EXPECT_EQ(go->GetComponent<Recorder>(), recorder);
+    EXPECT_EQ(go->GetComponent<ln::Behaviour>(), recorder);
+    EXPECT_EQ(go->GetComponent<ln::Transform>(), &go->transform());
+    EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(marked));
+    EXPECT_EQ(go->GetComponent<const Marked>(), marked);
+    ln::GameObject* other = ln::GameObject::Create("y");
+    auto* plain = other->AddComponent<Plain>();
+    EXPECT_EQ(other->GetComponent<Plain>(), plain);
+    EXPECT_EQ(other->GetComponent<Recorder>(), plain);
+    EXPECT_EQ(other->GetComponent<Marked>(), nullptr);
+    std::vector<ln::Behaviour*> behaviours;
+    go->GetComponents(behaviours);
+    EXPECT_EQ(behaviours, (std::vector<ln::Behaviour*>{recorder, marked}));
 }
 
 TEST_F(LifecycleTest, ScenesLoadByNameWithoutCaseAndKeepPersistentObjects) {

@@ -1,10 +1,21 @@
-// The asset database over the shipped assets: every atlas loads cleanly and sprites are found.
+// The asset database over the shipped assets: every atlas loads cleanly and sprites are found;
+// one engine after another in the same process draws with the sprites of its own load.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -44,6 +55,62 @@ TEST(AssetsTest, BrokenAtlasesAreReportedByFileAndSprite) {
     EXPECT_FLOAT_EQ(a->size().y, 0.5f);
     ln::Assets::SetRoot(LN_SOURCE_ASSETS);
     fs::remove_all(root);
+}
+
+// Files are found by stem under a folder, the first in path order (folder by folder) among those
+// with one of the extensions; a file written after the folder was first looked in is found too.
+TEST(AssetsTest, FilesAreFoundByStemInSortedOrderAndNewOnesToo) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "ln-assets-find-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "audio" / "b");
+    fs::create_directories(root / "audio" / "a");
+    fs::create_directories(root / "audio" / "a-b");
+    std::ofstream(root / "audio" / "b" / "jump.wav") << "x";
+    std::ofstream(root / "audio" / "a" / "jump.ogg") << "x";
+    std::ofstream(root / "audio" / "a" / "jump.txt") << "x";
+    std::ofstream(root / "audio" / "a-b" / "jump.ogg") << "x";  // before "a/" as text, after it as a path
+    ln::Assets::SetRoot(root.string());
+    const std::vector<std::string> sound = {".wav", ".ogg"};
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", sound), (root / "audio" / "a" / "jump.ogg").string());
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", {".wav"}), (root / "audio" / "b" / "jump.wav").string());
+    EXPECT_EQ(ln::Assets::FindFile("audio", "jump", {".mp3"}), std::nullopt);
+    EXPECT_EQ(ln::Assets::FindFile("audio", "land", sound), std::nullopt);
+    EXPECT_EQ(ln::Assets::FindFile("nowhere", "jump", sound), std::nullopt);
+    std::ofstream(root / "audio" / "land.wav") << "x";
+    EXPECT_EQ(ln::Assets::FindFile("audio", "land", sound), (root / "audio" / "land.wav").string());
+    ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+    fs::remove_all(root);
+}
+
+// Each engine sets the asset folder as a program does at its start, which frees the sprites of
+// the one before; the animator controllers loaded by that one must not be drawn from again.
+TEST(AssetsTest, AnEngineAfterAnotherDrawsItsAnimatedSpritesWithTheSpritesOfItsOwnLoad) {
+    std::vector<ln::Color> seen;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ln::Assets::SetRoot(LN_SOURCE_ASSETS);
+        auto engine = std::make_unique<ln::Engine>();
+        auto& renderer = engine->System<ln::Renderer>();
+        ASSERT_TRUE(renderer.OpenHeadless(320, 180));
+        ln::GameObject* cam = ln::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0.5f, -10});
+        cam->AddComponent<ln::Camera>()->orthographicSize = 1.0f;
+        ln::GameObject* ninja = ln::GameObject::Create("Ninja");
+        auto* sprite = ln::GameObject::Create("Sprite", &ninja->transform())->AddComponent<ln::SpriteRenderer>();
+        ASSERT_TRUE(ninja->AddComponent<ln::Animator>()->SetRuntimeAnimatorController("example_ninja"));
+        for (int i = 0; i < 3; ++i) engine->Frame(1.0 / 60.0);
+        ASSERT_NE(sprite->sprite, nullptr);
+        EXPECT_EQ(sprite->sprite, ln::Assets::FindSprite(sprite->sprite->name)) << "a sprite of an earlier load";
+        renderer.DrawFrame();
+        ln::Color c;
+        ASSERT_TRUE(renderer.ReadPixel(160, 110, c));
+        seen.push_back(c);
+    }
+    EXPECT_EQ(seen[0].r, seen[1].r);
+    EXPECT_EQ(seen[0].g, seen[1].g);
+    EXPECT_EQ(seen[0].b, seen[1].b);
 }
 
 }  // namespace

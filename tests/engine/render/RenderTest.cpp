@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
+#include <utility>
 
 #include "engine/core/DebugDraw.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -245,6 +250,83 @@ TEST_F(RenderTest, HeadlessFramesAreRepeatableAndTextUsesTheGlyphCache) {
     EXPECT_EQ(ln::Font::glyphsRendered(), rendered + 1);
 }
 
+// An atlas's image is read when a frame first draws from it, held at the scale it is drawn at
+// (no CPU copy beside the renderer's), and read again larger once something of it is drawn larger.
+TEST_F(RenderTest, AnAtlasIsDecodedOnFirstDrawAtTheScaleItIsDrawnAt) {
+    auto& r = engine().System<ln::Renderer>();
+    ASSERT_TRUE(r.OpenHeadless(1280, 720));
+    MakeCamera({0, 0.5f, -10}, 5.0f);  // 72 pixels a unit: sprites of 100 pixels a unit at 0.72
+    auto* sr = ln::GameObject::Create("Ninja")->AddComponent<ln::SpriteRenderer>();
+    ASSERT_TRUE(sr->SetSprite("leo_run_0"));
+    const ln::Texture* tex = ln::Renderer::AtlasTexture(*sr->sprite->atlas);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_FALSE(tex->hasPixels()) << "decoded before anything drew from it";
+    const int imageWidth = tex->width();
+    const Rgb drawn = PixelAt(640, 360);  // half a unit up from the sprite's feet
+    EXPECT_FALSE(tex->hasPixels()) << "a decoded copy kept beside the renderer's";
+    EXPECT_FLOAT_EQ(tex->scale(), 0.75f);
+    EXPECT_EQ(tex->width(), imageWidth) << "texture coordinates keep the image's size";
+    EXPECT_EQ(tex->pixelWidth(), imageWidth * 3 / 4);
+    const Rgb background = [&] {
+        sr->SetEnabled(false);
+        const Rgb b = PixelAt(640, 360);
+        sr->SetEnabled(true);
+        return b;
+    }();
+    EXPECT_TRUE(drawn.r != background.r || drawn.g != background.g || drawn.b != background.b) << "the sprite is not drawn";
+
+    sr->transform().SetLocalScale({2, 2, 1});  // 1.44 of its image: more than it is held at
+    r.DrawFrame();
+    r.DrawFrame();
+    EXPECT_FLOAT_EQ(tex->scale(), 1.0f);
+    EXPECT_EQ(tex->pixelWidth(), imageWidth);
+    EXPECT_FALSE(tex->hasPixels());
+}
+
+// An image whose header reads but whose pixels do not is reported and drawn as white.
+TEST_F(RenderTest, AnImageThatDoesNotDecodeIsReportedAndStandsInWhite) {
+    const fs::path file = dir_ / "broken.png";
+    {
+        std::ofstream f(file, std::ios::binary);
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0,    0,   0,   64,  0,    0,    0,    32,   8, 6, 0, 0,  0};
+        f.write(reinterpret_cast<const char*>(header), sizeof header);
+        f << "not the rest of a picture";
+    }
+    std::string err;
+    auto t = ln::Texture::FromFile(file.string(), err);
+    ASSERT_NE(t, nullptr) << err;
+    EXPECT_EQ(t->width(), 64);
+    EXPECT_EQ(t->height(), 32);
+    ln::Log::Capture log;
+    ln::Texture::DecodeAll({t.get()});
+    EXPECT_TRUE(log.Contains("broken.png")) << "no word of the broken file";
+    EXPECT_TRUE(t->hasPixels());
+    EXPECT_EQ(t->pixelWidth(), 1);
+    // A file that is no image at all fails when its texture is made.
+    std::ofstream(dir_ / "text.png") << "hello";
+    EXPECT_EQ(ln::Texture::FromFile((dir_ / "text.png").string(), err), nullptr);
+    EXPECT_NE(err.find("text.png"), std::string::npos) << err;
+}
+
+// Text sizes are quantised (exact to 16 pixels, then eight sizes an octave) and every size
+// shares the glyph pages: a text growing through many sizes opens a few fonts and one page.
+TEST_F(RenderTest, TextSizesAreQuantisedAndShareTheirGlyphPages) {
+    const std::pair<int, int> sizes[] = {{2, 4}, {12, 12}, {16, 16}, {17, 18}, {25, 26}, {31, 32},
+                                         {33, 32}, {35, 36}, {70, 72}, {100, 104}, {500, 512}, {900, 512}};
+    for (const auto& [asked, got] : sizes) EXPECT_EQ(ln::Font::QuantisedSize(asked), got) << asked;
+    ln::Font::ReleaseAll();
+    std::set<int> opened;
+    for (int px = 20; px <= 40; ++px) {
+        ln::Font* f = ln::Font::Get(ln::FontStyle::Normal, px);
+        ASSERT_NE(f, nullptr);
+        opened.insert(f->pixelSize());
+        f->GetGlyph(U'7');
+    }
+    EXPECT_EQ(opened.size(), 9u);  // 20, 22, ..., 32, 36, 40
+    EXPECT_EQ(ln::Font::pageCount(), 1u);
+}
+
 TEST_F(RenderTest, DrawablesMadeBeforeTheRendererAreDrawnAndDisabledOnesAreNot) {
     // Registering a drawable touches no engine system (safe inside physics callbacks).
     MakeCamera();
@@ -321,36 +403,52 @@ TEST(TextLayout, WrapsAlignsAndSizesSpans) {
 
 namespace {
 
-class SeamTest : public lntest::EngineTest {};
-
-// Tiles side by side meet on one pixel line at any scale and camera position: at 66.7 pixels a
-// unit (a 1280 x 800 view of 12 units) no column or row of the background shows between them.
-TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
-    auto& r = engine().System<ln::Renderer>();
-    ASSERT_TRUE(r.OpenHeadless(1280, 800));
-    auto* camGo = ln::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<ln::Camera>();
-    cam->orthographicSize = 6.0f;
-    cam->backgroundColor = ln::Color::black();
-    for (int x = -12; x <= 12; ++x)
-        for (int y = -2; y <= 1; ++y) {
-            auto* tile = ln::GameObject::Create("Tile")->AddComponent<ln::ShapeRenderer>();
-            tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
-            tile->color = ln::Color::white();
+class SeamTest : public lntest::EngineTest {
+protected:
+    // A 1280 x 800 view of 12 units (66.7 pixels a unit) over a black background and a grid of
+    // tiles at whole units, 25 across and 4 down, each set up by dress; at a few camera positions
+    // (whole and fractional pixels) counts the pixels along the tiles' middle row and down through
+    // their rows that the predicate takes for background.
+    void ExpectNoBackgroundBetweenTiles(const std::function<void(ln::GameObject&)>& dress,
+                                        const std::function<bool(const ln::Color&)>& background) {
+        auto& r = engine().System<ln::Renderer>();
+        ASSERT_TRUE(r.OpenHeadless(1280, 800));
+        auto* camGo = ln::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        auto* cam = camGo->AddComponent<ln::Camera>();
+        cam->orthographicSize = 6.0f;
+        cam->backgroundColor = ln::Color::black();
+        for (int x = -12; x <= 12; ++x)
+            for (int y = -2; y <= 1; ++y) {
+                auto* tile = ln::GameObject::Create("Tile");
+                dress(*tile);
+                tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+            }
+        for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
+            SCOPED_TRACE(camX);
+            camGo->transform().SetPosition({camX, 0.11f, -10});
+            r.DrawFrame();
+            int found = 0;
+            ln::Color c;
+            for (int px = 0; px < 1280; ++px) found += r.ReadPixel(px, 400, c) && background(c);  // across the middle row
+            for (int py = 330; py < 540; ++py) found += r.ReadPixel(640, py, c) && background(c);  // down four rows
+            EXPECT_EQ(found, 0) << "background pixels between the tiles";
         }
-    for (const float camX : {0.0f, 0.137f, 0.5f, 0.731f}) {
-        SCOPED_TRACE(camX);
-        camGo->transform().SetPosition({camX, 0.11f, -10});
-        r.DrawFrame();
-        int dark = 0;
-        ln::Color c;
-        for (int px = 0; px < 1280; ++px)  // across the tiles' middle row
-            if (r.ReadPixel(px, 400, c) && c.r < 0.5f) ++dark;
-        for (int py = 330; py < 540; ++py)  // down through four rows of tiles
-            if (r.ReadPixel(640, py, c) && c.r < 0.5f) ++dark;
-        EXPECT_EQ(dark, 0) << "background pixels between the tiles";
     }
+};
+
+// Tiles side by side meet on one pixel line at any scale and camera position: no column or row of
+// the background shows between them.
+TEST_F(SeamTest, NeighbouringTilesLeaveNoGapAtAnyScale) {
+    ExpectNoBackgroundBetweenTiles([](ln::GameObject& go) { go.AddComponent<ln::ShapeRenderer>()->color = ln::Color::white(); },
+                                   [](const ln::Color& c) { return c.r < 0.5f; });
+}
+
+// The same with textured tiles, drawn from copies kept at their drawn size: each copy covers its
+// tile's pixels up to its neighbour's, whatever fraction of a pixel the camera stands at.
+TEST_F(SeamTest, NeighbouringTexturedTilesLeaveNoGapAtAnyScale) {
+    ExpectNoBackgroundBetweenTiles([](ln::GameObject& go) { EXPECT_TRUE(go.AddComponent<ln::SpriteRenderer>()->SetSprite("truc_fill_0")); },
+                                   [](const ln::Color& c) { return c.r + c.g + c.b < 0.02f; });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // driven through the input system as the platform layer drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,89 @@ TEST_F(UITest, AnchorsHoldAtTwoWindowSizes) {
     EXPECT_NEAR(canvas_->scaleFactor(), 1.25f, 1e-5f);
     canvas_->matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(canvas_->scaleFactor(), std::sqrt(1.25f), 1e-5f);
+}
+
+// A frame where nothing the layout reads changed lays nothing out again; each kind of change
+// does, and its result shows.
+TEST_F(UITest, TheCanvasLaysOutAgainOnlyWhenSomethingItReadsChanged) {
+    ln::GameObject* panel = Element("Panel", {0.5f, 0.5f}, {0, 0}, {400, 300});
+    ln::GameObject* icon = Element("Icon", {0, 0}, {50, 50}, {100, 100}, &panel->transform());
+    auto* group = panel->AddComponent<ln::CanvasGroup>();
+    auto* button = icon->AddComponent<ln::Button>();
+    ln::EventSystem& events = engine().System<ln::EventSystem>();
+    auto* image = icon->GetComponent<ln::Image>();
+    auto inGraphics = [&](const ln::Graphic* g) {
+        const auto& list = canvas_->graphics();
+        return std::find(list.begin(), list.end(), g) != list.end();
+    };
+    // The icon's centre on the canvas.
+    auto centre = [&] {
+        const ln::Vec3 p = image->canvasMatrix().Apply(ln::Vec3(image->rect().center()));
+        return ln::Vec2(p.x, p.y);
+    };
+    events.LayoutAll();
+    EXPECT_TRUE(image->HitTest(centre()));
+    const std::uint64_t settled = ln::Canvas::layoutPasses();
+    Frames(3);
+    events.LayoutAll();
+    EXPECT_EQ(ln::Canvas::layoutPasses(), settled) << "laid out again with nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    const Change changes[] = {
+        {"a rectangle's size", [&] { icon->GetComponent<ln::RectTransform>()->sizeDelta = {120, 100}; },
+         [&] { return image->rect().width == 120.0f; }},
+        {"a transform moved", [&] { icon->transform().SetLocalScale({2, 2, 1}); },
+         [&] { return image->canvasMatrix().a == 2.0f; }},
+        {"an object put away", [&] { icon->SetActive(false); }, [&] { return !inGraphics(image); }},
+        {"an object shown", [&] { icon->SetActive(true); }, [&] { return inGraphics(image); }},
+        {"a graphic disabled", [&] { image->SetEnabled(false); }, [&] { return !inGraphics(image); }},
+        {"a graphic enabled", [&] { image->SetEnabled(true); }, [&] { return inGraphics(image); }},
+        {"a group's alpha", [&] { group->alpha = 0.5f; }, [&] { return image->drawColor().a == 0.5f; }},
+        {"a group's raycasts", [&] { group->blocksRaycasts = false; }, [&] { return !image->HitTest(centre()); }},
+        {"a component added", [&] { icon->AddComponent<ln::CanvasGroup>()->alpha = 0.25f; },
+         [&] { return image->drawColor().a == 0.125f; }},
+        {"an interactable flag", [&] { button->interactable = false; },
+         [&] { return canvas_->selectables().empty(); }},
+        {"the screen", [&] { ln::Screen::SetSize(1280, 720); }, [&] { return canvas_->size().y == 1080.0f && image->rect().width == 120.0f; }},
+        {"the canvas's scaling", [&] { canvas_->referenceResolution = {1280, 720}; }, [&] { return canvas_->size().x == 1280.0f; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = ln::Canvas::layoutPasses();
+        c.make();
+        events.LayoutAll();
+        EXPECT_EQ(ln::Canvas::layoutPasses(), before + 1);
+        EXPECT_TRUE(c.shows());
+        events.LayoutAll();
+        EXPECT_EQ(ln::Canvas::layoutPasses(), before + 1) << "laid out again after the change was taken in";
+    }
+    // A removed element is gone from the draw list, whatever was kept for it.
+    ln::Destroy(icon);
+    Frames(1);
+    events.LayoutAll();
+    EXPECT_TRUE(canvas_->graphics().size() == 1 && canvas_->graphics()[0] == panel->GetComponent<ln::Image>());
+}
+
+// Without a layout the controls' looks still follow their state: a pressed button is tinted at
+// once.
+TEST_F(UITest, ControlsShowTheirStateOnFramesWithoutALayout) {
+    ln::GameObject* go = Element("Jump", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto* button = go->AddComponent<ln::Button>();
+    button->pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    ln::EventSystem& events = engine().System<ln::EventSystem>();
+    events.LayoutAll();
+    const std::uint64_t settled = ln::Canvas::layoutPasses();
+    events.PressObject(*go);
+    events.LayoutAll();
+    EXPECT_EQ(ln::Canvas::layoutPasses(), settled);
+    EXPECT_FLOAT_EQ(go->GetComponent<ln::Image>()->drawColor().r, 0.5f);
+    events.ReleaseObject(*go);
+    events.LayoutAll();
+    EXPECT_FLOAT_EQ(go->GetComponent<ln::Image>()->drawColor().r, 1.0f);
 }
 
 TEST_F(UITest, TweensOfTheTransformMoveTheAnchoredPosition) {
