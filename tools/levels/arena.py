@@ -85,6 +85,17 @@ class Arena(tl.Level):
         tl.save(os.path.join(folder, self.name + ".tmj"), self.arena_map(props, tileset, background))
 
 
+def region_backgrounds(region, sky):
+    """The level frame's parallax layers (far, mid, near) drawn with a region's art
+    (bg_<region>_far ...), and the camera's clear colour."""
+    props = []
+    for layer, count in (("Far", 3), ("Mid", 5), ("Near", 8)):
+        for i in range(count):
+            props.append(s(f"CameraRig/Backgrounds/{layer}/{layer}{i}/SpriteRenderer.sprite", f"bg_{region}_{layer.lower()}"))
+    props.append(s("CameraRig/Cam/MainCamera/Camera.backgroundColor", sky))
+    return props
+
+
 def frame(arena, camera, camera_size, next_level, background_props=()):
     """The level frame (the camera looks at `camera` and follows the ninja sideways), the pools and
     the ads object, set up as a boss stage."""
@@ -111,4 +122,4 @@ def settings(camera_size, music, left, bottom, width, height):
     ]
 
 
-__all__ = ["Arena", "frame", "settings", "s", "f", "obj", "NINJA_MIDDLE", "jsonfmt"]
+__all__ = ["Arena", "frame", "region_backgrounds", "settings", "s", "f", "obj", "NINJA_MIDDLE", "jsonfmt"]

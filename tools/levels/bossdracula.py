@@ -19,7 +19,7 @@ Run:  python3 tools/levels/bossdracula.py
 """
 import os
 
-from arena import NINJA_MIDDLE, Arena, frame, obj, s, settings
+from arena import NINJA_MIDDLE, Arena, frame, obj, region_backgrounds, s, settings
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "scenes", "nui")
@@ -30,16 +30,6 @@ LEFT, BOTTOM = -34, -1  # the map's bottom-left corner in world units
 WIDTH, HEIGHT = 60, 17
 CAMERA_Y, CAMERA_SIZE = 6.5, 7.0
 ARENA_L, ARENA_R = -17, 10  # the cliffs' inner faces
-
-
-def mountain_backgrounds():
-    """The level frame's parallax layers, drawn with the mountain's art."""
-    props = []
-    for layer, count in (("Far", 3), ("Mid", 5), ("Near", 8)):
-        for i in range(count):
-            props.append(s(f"CameraRig/Backgrounds/{layer}/{layer}{i}/SpriteRenderer.sprite", f"bg_nui_{layer.lower()}"))
-    props.append(s("CameraRig/Cam/MainCamera/Camera.backgroundColor", "#a9c8e4"))
-    return props
 
 
 def build():
@@ -63,7 +53,7 @@ def build():
         a.deco_w(x, top, kind)
 
     # ---- the frame, the ninja ----
-    frame(a, (-4, CAMERA_Y), CAMERA_SIZE, NEXT, mountain_backgrounds())
+    frame(a, (-4, CAMERA_Y), CAMERA_SIZE, NEXT, region_backgrounds("nui", "#a9c8e4"))
     a.put("Ninja", "Ninja", (-13, NINJA_MIDDLE))
 
     # ---- the vampire, its heart and its corners ----

@@ -19,31 +19,18 @@ R = P.REGIONS["nui"]
 T = 64
 INK = P.INK
 
-COLUMNS = 8
-TILES = [
-    "ground_top_left", "ground_top_0", "ground_top_1", "ground_top_2", "ground_top_right", "ground_top_single",
-    "platform_left", "platform_mid",
-    "fill_left", "fill_0", "fill_1", "fill_2", "fill_right", "fill_single", "platform_right", "platform_single",
-    "bottom_left", "bottom_0", "bottom_1", "bottom_right", "bottom_single", "inner_top_left", "inner_top_right",
-    "inner_bottom_left",
-    "inner_bottom_right", "deco_pine", "deco_boulder", "deco_drift", "deco_shrine", "deco_cairn", "deco_deadtree",
-    "deco_frostbell",
-]
-
-
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
+COLUMNS = terrain.COLUMNS
+# The grove's layout of ids, with the mountain's seven decorations in the last row.
+TILES = terrain.TILES[:25] + ["deco_pine", "deco_boulder", "deco_drift", "deco_shrine", "deco_cairn", "deco_deadtree",
+                              "deco_frostbell"]
+f = terrain.f
+tile_svg = terrain.tile_svg
+bg_svg = terrain.bg_svg
 
 
 def snow_edge(x):
     """Lower edge of the snow cap; periodic over a tile so tops join."""
     return 16 + 3 * math.sin(2 * math.pi * x / 32) + 1.5 * math.cos(2 * math.pi * x / 16)
-
-
-def tile_svg(body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{T}" height="{T}" viewBox="0 0 {T} {T}" '
-            f'data-pivot="0 0">\n{body}\n</svg>\n')
 
 
 def rock(seed, left=False, right=False, top=False, bottom=False):
@@ -262,11 +249,6 @@ def layer_near():
         x, y = rnd.uniform(0, BW), rnd.uniform(40, BH - 60)
         o.append(wrapped(x, 6, lambda xx, y=y: f'<circle cx="{f(xx)}" cy="{f(y)}" r="3" fill="#ffffff" opacity="0.7"/>'))
     return o
-
-
-def bg_svg(body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BW}" height="{BH}" viewBox="0 0 {BW} {BH}" '
-            f'data-pivot="0 0" data-extrude="wrap-x">\n' + "\n".join(body) + "\n</svg>\n")
 
 
 def generate(emit):
