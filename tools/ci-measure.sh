@@ -219,8 +219,8 @@ echo
 grep -E 'tests passed|tests failed' "$log" || true
 echo "slowest tests:"
 grep -E ' Test +#[0-9]+: ' "$log" |
-  awk '{ for (i = 1; i <= NF; i++) if ($i == "sec") print $(i - 1), $4 }' | sort -gr | head -8 |
-  awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+  awk '{ for (i = 1; i <= NF; i++) if ($i == "sec") print $(i - 1), $4 }' | sort -gr |
+  awk 'NR <= 8 { printf "  %8.1f s  %s\n", $1, $2 }'
 if [ "$status" -ne 0 ]; then
   echo "ci-measure: .ci/run failed (exit $status); the last lines of its output:" >&2
   tail -40 "$log" >&2
