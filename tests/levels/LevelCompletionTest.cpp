@@ -59,6 +59,21 @@ std::string ReadHonestScript(const fs::path& path, std::string& first) {
     return text.str();
 }
 
+// Runs a completion script from a scratch folder with the test's own closing observations after
+// it (headless, seed 1, a fresh profile); its exit status goes to `status`, the JSON replies are
+// returned in order.
+std::vector<json> PlayFromScratch(const lntest::ScratchDir& dir, const std::string& script, const std::string& closing,
+                                  int* status) {
+    std::ofstream(dir / "run.txt") << script << "\n" << closing;
+    const lntest::GameRun r = lntest::RunGame(
+        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
+    *status = r.status;
+    std::vector<json> replies;
+    for (const json& j : r.lines)
+        if (j.contains("cmd")) replies.push_back(j);
+    return replies;
+}
+
 class LevelCompletionTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     static fs::path ScriptPath(const LevelCase& c) {
@@ -68,21 +83,15 @@ protected:
     // Runs the script and then the test's own look at the end state, from the scratch folder (the
     // script's screenshots land there). The JSON replies, in order.
     std::vector<json> Play(const std::string& script, const LevelCase& c, int* status) {
-        std::ofstream(dir_ / "run.txt") << script << "\n"
-                                        << "find name:FinishCavas\n"
-                                        << "get tag:MainEventLog MainEventsLog.currentLevel\n"
-                                        << "get tag:MainEventLog MainEventsLog.Life\n"
-                                        << "get tag:MainEventLog MainEventsLog.newScroll\n"
-                                        << "pref get " << c.nextLevel << "\n"
-                                        << "pref get " << c.level << "Scroll\n"
-                                        << "pref get NextLevel\n";
-        const lntest::GameRun r = lntest::RunGame(
-            dir_.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
-        *status = r.status;
-        std::vector<json> replies;
-        for (const json& j : r.lines)
-            if (j.contains("cmd")) replies.push_back(j);
-        return replies;
+        return PlayFromScratch(dir_, script,
+                               std::string("find name:FinishCavas\n") +
+                                   "get tag:MainEventLog MainEventsLog.currentLevel\n"
+                                   "get tag:MainEventLog MainEventsLog.Life\n"
+                                   "get tag:MainEventLog MainEventsLog.newScroll\n"
+                                   "pref get " + c.nextLevel + "\n" +
+                                   "pref get " + c.level + "Scroll\n" +
+                                   "pref get NextLevel\n",
+                               status);
     }
 
     lntest::ScratchDir dir_{"ln_level_", GetParam().level};
@@ -150,6 +159,32 @@ TEST(LevelReplayTest, TheFirstLevelsRecordedRunReplaysExactly) {
     EXPECT_EQ(left, keys("replayed"));
 }
 
+// The tutorial's second half ends with no finish board: its completion script plays through the
+// small boss and the staged ending, and the tutorial's completion saves the run and goes back to
+// the lobby. The run must end in the lobby with the next level (Truc3) open, the three scrolls
+// stored and the run's coins in the wallet.
+TEST(TutorialCompletionTest, TheSecondHalfsScriptPlaysThroughTheEndingToTheLobby) {
+    const fs::path path = fs::path(LN_TEST_DATA).parent_path() / "levels" / "Truc2.txt";
+    ASSERT_TRUE(fs::exists(path)) << "no completion script " << path;
+    std::string first;
+    const std::string text = ReadHonestScript(path, first);
+    EXPECT_EQ(first, "scene Truc2");
+
+    const lntest::ScratchDir dir("ln_level_", "Truc2");
+    int status = -1;
+    const std::vector<json> replies = PlayFromScratch(
+        dir, text, "find tag:MainCanvas\nfind tag:MainEventLog\npref get Truc3\npref get Truc2Scroll\npref get Coin\n", &status);
+    ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    ASSERT_GE(replies.size(), 5u);
+    const auto end = replies.end() - 5;
+    EXPECT_EQ(end[0]["found"], true) << "not in the lobby";
+    EXPECT_EQ(end[1]["found"], false) << "a level run is still going";
+    EXPECT_EQ(end[2]["value"], 1) << "Truc3 is not unlocked";
+    EXPECT_EQ(end[3]["value"], 3) << "the scroll count is not stored";
+    EXPECT_EQ(end[4]["type"], "int");
+    EXPECT_GT(end[4]["value"].get<int>(), 0) << "the run's coins are not in the wallet";
+}
+
 // The first challenge arena is played by its completion script as a level is: inputs only, from its
 // own scene, with a fixed seed and a fresh profile. It is no level run, so it has checks of its own:
 // the run ends on the arena's result board showing a win, every wave of the table cleared, and the
@@ -162,19 +197,16 @@ TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold)
     EXPECT_EQ(first, "scene Challenge");
 
     const lntest::ScratchDir dir("ln_level_", "Challenge");
-    std::ofstream(dir / "run.txt") << text << "\n"
-                                   << "find name:FinishUI\n"
-                                   << "find name:WinFinishUI\n"
-                                   << "get name:Director StateManager.waveIndex\n"
-                                   << "get name:Director StateManager.wavesList\n"
-                                   << "get name:GoldText Text.text\n"
-                                   << "pref get Coin\n";
-    const lntest::GameRun r = lntest::RunGame(
-        dir.path(), {.args = "--headless --seed 1 --profile-dir profile", .scriptFile = "run.txt", .fromFolder = true});
-    std::vector<json> replies;
-    for (const json& j : r.lines)
-        if (j.contains("cmd")) replies.push_back(j);
-    ASSERT_EQ(r.status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
+    int status = -1;
+    const std::vector<json> replies = PlayFromScratch(dir, text,
+                                                      "find name:FinishUI\n"
+                                                      "find name:WinFinishUI\n"
+                                                      "get name:Director StateManager.waveIndex\n"
+                                                      "get name:Director StateManager.wavesList\n"
+                                                      "get name:GoldText Text.text\n"
+                                                      "pref get Coin\n",
+                                                      &status);
+    ASSERT_EQ(status, 0) << "the run stopped; its last reply: " << (replies.empty() ? json() : replies.back()).dump();
     ASSERT_GE(replies.size(), 6u);
     const auto end = replies.end() - 6;
     EXPECT_EQ(end[0]["active"], true) << "the result board is not shown";
@@ -193,6 +225,10 @@ TEST(ChallengeCompletionTest, TheScriptClearsTheFirstArenasWavesAndEarnsItsGold)
 INSTANTIATE_TEST_SUITE_P(Grove, LevelCompletionTest,
                          ::testing::Values(LevelCase{"Truc3", "Truc4", 3}, LevelCase{"Truc4", "Truc5", 3},
                                            LevelCase{"Truc5", "Truc6", 3}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
+
+// The tutorial's first half: its hints are dismissed with the confirm action.
+INSTANTIATE_TEST_SUITE_P(Tutorial, LevelCompletionTest, ::testing::Values(LevelCase{"Truc1", "Truc2", 3}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Bosses, LevelCompletionTest,

@@ -118,7 +118,7 @@ TEST_F(PlayThroughScenarioTest, FromAFreshProfileToTheFirstLevelAndFromTheLobbyT
     ASSERT_EQ(status, 0);
     EXPECT_EQ(lntest::Reply(lines, "find", 0)["found"], true);
     EXPECT_EQ(lntest::Reply(lines, "find", 1)["found"], true);
-    EXPECT_EQ(lntest::Reply(lines, "get", 0)["value"], "Truc3");
+    EXPECT_EQ(lntest::Reply(lines, "get", 0)["value"], "Truc1");
     EXPECT_EQ(lntest::Reply(lines, "pref", 0)["value"], 0);
     EXPECT_EQ(lntest::Reply(lines, "get", 1)["value"], "4,321");
     EXPECT_EQ(lntest::Reply(lines, "get", 2)["value"], "65");
@@ -127,8 +127,8 @@ TEST_F(PlayThroughScenarioTest, FromAFreshProfileToTheFirstLevelAndFromTheLobbyT
     EXPECT_EQ(lntest::Reply(lines, "get", 4)["value"], "Truc5");
     EXPECT_EQ(lntest::Reply(lines, "find", 3)["active"], true);
     EXPECT_EQ(lntest::Reply(lines, "find", 4)["found"], true);
-    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"cot1", "Truc3", "Boot", "Lobby", "Select", "Truc5", "Select", "Truc5", "Lobby"}));
-    EXPECT_TRUE(Logged(lines, "no scene 'truc1' in this build; opening Truc3 instead"));
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"cot1", "Truc1", "Boot", "Lobby", "Select", "Truc5", "Select", "Truc5", "Lobby"}));
+    EXPECT_FALSE(Logged(lines, "no scene 'truc1' in this build")) << "the story fell back to another level";
     for (const char* png : {"boot.png", "story_0.png", "story_1.png", "story_2.png", "story_3.png", "lobby.png", "map_truc.png",
                             "map_rung.png", "map_nui.png", "map_hell.png", "map_selected.png"})
         EXPECT_GT(fs::file_size(dir_ / png), 20000u) << png;

@@ -30,8 +30,9 @@ import shop  # noqa: E402
 import story  # noqa: E402
 import terrain  # noqa: E402
 import traps  # noqa: E402
+import tutorial  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, bosses_dracula, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop, mountain]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, bosses_dracula, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop, tutorial, mountain]
 
 
 def main():

@@ -24,13 +24,15 @@ import lobby  # noqa: E402
 import soldiers  # noqa: E402
 import test_levels  # noqa: E402
 import traps  # noqa: E402
+import truc1  # noqa: E402
+import truc2  # noqa: E402
 import truc3  # noqa: E402
 import truc4  # noqa: E402
 import truc5  # noqa: E402
 
 # Each lists its levels; the lobby's screens and the challenge mode are written whole (prefabs,
 # controllers and scenes).
-GENERATORS = (test_levels, soldiers, traps, truc3, truc4, truc5, lobby, challenge)
+GENERATORS = (test_levels, soldiers, traps, truc1, truc2, truc3, truc4, truc5, lobby, challenge)
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 
 

@@ -174,11 +174,14 @@ TEST_F(LevelMapTest, ALockedTapHidesThePlayButtonAndALevelWithoutASceneSaysSo) {
     EXPECT_FALSE(Find("Truc1")->transform().Find("Glow")->gameObject().activeSelf());
     EXPECT_EQ(Played("clickLevelFalse").size(), 1u);
 
-    // Truc1 is open but this build has no scene for it: the play button says so, nothing hangs.
-    Tap("Truc1");
+    // A level that is open but has no scene in this build (the grove's last, unlocked by hand):
+    // the play button says so, nothing hangs.
+    ln::Prefs::SetInt("Truc15", 1);
+    Load("Select");
+    Tap("Truc15");
     Click("PlayButton");
     EXPECT_TRUE(GameTest::Shown("NotInBuild"));
-    EXPECT_EQ(TextOf("NotInBuild/Panel/Message"), "Truc1 is not in this build yet");
+    EXPECT_EQ(TextOf("NotInBuild/Panel/Message"), "Truc15 is not in this build yet");
     EXPECT_FALSE(GameTest::Shown("Loading"));
     Frames(1);
     EXPECT_EQ(Active(), "Select");

@@ -66,11 +66,11 @@ TEST_F(StoryTest, TheOpeningStoryPlaysItsSoundsAndOpensTheFirstLevelAtItsEnd) {
     EXPECT_EQ(Active(), "cot1");
     Seconds(10.0);
     EXPECT_EQ(Sounds().size(), 6u);
-    // The first level ("truc1") is not in this build yet: the story opens the fall-back level.
+    // The first level, the tutorial's "truc1", found under its scene name whatever its case.
     ln::Log::Capture log;
     Seconds(6.6);
-    EXPECT_EQ(Active(), game::kFallbackScene);
-    EXPECT_TRUE(log.Contains("no scene 'truc1' in this build; opening Truc3 instead"));
+    EXPECT_EQ(Active(), "Truc1");
+    EXPECT_FALSE(log.Contains("no scene 'truc1' in this build")) << "the story fell back to another level";
 }
 
 TEST_F(StoryTest, TheSkipButtonEndsTheOpeningStoryAtOnce) {
@@ -79,7 +79,7 @@ TEST_F(StoryTest, TheSkipButtonEndsTheOpeningStoryAtOnce) {
     Click("Button_Skip");
     EXPECT_TRUE(Shown("Loading"));
     Frames(1);
-    EXPECT_EQ(Active(), game::kFallbackScene);
+    EXPECT_EQ(Active(), "Truc1");
 }
 
 TEST_F(StoryTest, TheEndingStoryChangesItsThemeTwice) {
