@@ -16,6 +16,10 @@
 //                                           2.1 s, each rock alive 6 s, so some thirty fly at once
 //                                           (the busiest moment of either fight);
 //                             beast_hands   its ground hands, one a second under the ninja;
+//                             vampire_spikes the vampire's fire spikes, three raised under the
+//                                           floor, their warnings, their rise and fall;
+//                             bat_fireballs the giant bat's ring of fireballs, four launched 0.7 s
+//                                           apart round the arena's edge (the bat's form first);
 //   BM_ArenaFirstLoad/ARENA loading the arena to its first frame from nothing cached (map, tilesets,
 //                           prefabs and atlases read and parsed), and
 //   BM_ArenaReload/ARENA    with the asset database warm (a retry from the pause menu).
@@ -43,6 +47,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bosses/BossBase.h"
 #include "game/bosses/Boss2Bullet.h"
+#include "game/bosses/BossDracula.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/AllocCounter.h"
 #include "support/GameSetUp.h"
@@ -62,6 +67,7 @@ struct Attack {
     const char* state;   // the attack's first state
     ln::Vec2 ninjaAt;    // where the ninja stands
     bool walkIn;         // the wolf wakes when the ninja reaches its intro zone
+    bool batForm = false;  // the vampire's attack of its bat form (its second state machine)
 };
 
 const Attack kAttacks[] = {
@@ -69,6 +75,8 @@ const Attack kAttacks[] = {
     {"wolf_charge", "BossWolf", "Wolf", "Main", "RunWindUp", {0.0f, 0.64f}, true},
     {"beast_rocks", "BossFly", "Beast", "Main", "ShootRock", {-3.5f, 0.64f}, false},
     {"beast_hands", "BossFly", "Beast", "Main", "Summon", {-3.5f, 0.64f}, false},
+    {"vampire_spikes", "BossDracula", "Vampire", "Main", "Attack1", {-9.0f, 0.64f}, false},
+    {"bat_fireballs", "BossDracula", "Vampire", "Main", "Shoot", {-9.0f, 4.64f}, false, true},
 };
 
 struct Fight {
@@ -114,6 +122,10 @@ Fight& TheFight(const Attack& a) {
     ln::GameObject* bossObject = ln::GameObject::Find(a.boss);
     f.boss = bossObject ? bossObject->GetComponent<game::BossBase>() : nullptr;
     f.animator = f.boss ? f.boss->animatorController.get() : nullptr;
+    if (auto* vampire = dynamic_cast<game::BossDracula*>(f.boss); vampire && a.batForm) {
+        vampire->TransformDraculaToBat(true);
+        f.animator = vampire->animatorControllerBat.get();
+    }
     ln::GameObject* player = ln::GameObject::FindWithTag("Player");
     f.ninja = player ? player->GetComponentInParent<game::NinjaMovementScript>() : nullptr;
     if (!f.boss || !f.animator || !f.ninja) {
@@ -188,7 +200,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const Attack& a : kAttacks)
         benchmark::RegisterBenchmark((std::string("BM_BossStep/") + a.name).c_str(), BossStep, &a)->Unit(benchmark::kMicrosecond);
-    for (const char* arena : {"BossWolf", "BossFly"}) {
+    for (const char* arena : {"BossWolf", "BossFly", "BossDracula"}) {
         benchmark::RegisterBenchmark((std::string("BM_ArenaFirstLoad/") + arena).c_str(), LoadToFirstFrame, arena, true)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("BM_ArenaReload/") + arena).c_str(), LoadToFirstFrame, arena, false)

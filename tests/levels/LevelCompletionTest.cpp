@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, LevelCompletionTest, ::testing::Values(LevelC
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Bosses, LevelCompletionTest,
-                         ::testing::Values(LevelCase{"BossWolf", "Rung1", 0, true}, LevelCase{"BossFly", "Nui1", 0, true}),
+                         ::testing::Values(LevelCase{"BossWolf", "Rung1", 0, true}, LevelCase{"BossFly", "Nui1", 0, true},
+                                           LevelCase{"BossDracula", "Hell1", 0, true}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.level); });
 
 }  // namespace

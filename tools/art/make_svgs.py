@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "gen"))
 
 import bosses  # noqa: E402
+import bosses_dracula  # noqa: E402
 import challenge  # noqa: E402
 import enemies  # noqa: E402
 import enemies_flying  # noqa: E402
@@ -23,6 +24,7 @@ import heroes  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
+import mountain  # noqa: E402
 import particles  # noqa: E402
 import shop  # noqa: E402
 import story  # noqa: E402
@@ -30,7 +32,7 @@ import terrain  # noqa: E402
 import traps  # noqa: E402
 import tutorial  # noqa: E402
 
-MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop, tutorial]
+MODULES = [heroes, enemies, enemies_ranged, enemies_flying, bosses, bosses_dracula, items, hud, particles, terrain, forest, lobby, story, traps, challenge, shop, tutorial, mountain]
 
 
 def main():

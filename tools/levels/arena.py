@@ -1,4 +1,4 @@
-"""A boss arena on the shared level writer (tools/game/make_test_levels.py).
+"""A boss arena on the shared level writer (tools/levels/levelkit.py).
 
 The bosses' moves are written in world coordinates round the arena's middle (the flying boss's
 fly points run from x -20 to 17; the wolf lands at height 2.5, 2.5 above the floor), so an arena's
@@ -7,24 +7,22 @@ corner at (0, 0); an Arena takes points in world coordinates, writes them shifte
 and gives every layer of the map the offset that puts them back. It also writes the map with the
 region's own tileset (the tile ids keep the grove's layout: docs/asset-names.md).
 """
-import json
 import os
 import sys
-import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools", "game"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
 
 import jsonfmt  # noqa: E402
-import make_test_levels as tl  # noqa: E402
-from make_test_levels import f, obj, s  # noqa: E402,F401  (re-exported for the arenas)
+import levelkit as tl  # noqa: E402
+from levelkit import f, obj, s  # noqa: E402,F401  (re-exported for the arenas)
 
 NINJA_MIDDLE = tl.NINJA_MIDDLE
-# Tile ids shared by the grove's and the forest's tilesets.
+# Tile ids shared by the grove's, the forest's and the mountain's tilesets.
 PLATFORM = {"left": 6, "mid": (7,), "right": 14, "single": 15}
 DECO = {"grass": 25, "stone": 26, "shoot": 27, "lantern": 28, "sign": 29, "stakes": 30, "flowers": 31,  # the grove
-        "fern": 25, "mushroom": 26, "stump": 27, "glowcap": 28, "waystone": 29, "bramble": 30}  # the forest
+        "fern": 25, "mushroom": 26, "stump": 27, "glowcap": 28, "waystone": 29, "bramble": 30,  # the forest
+        "pine": 25, "boulder": 26, "drift": 27, "shrine": 28, "cairn": 29, "deadtree": 30, "frostbell": 31}  # the mountain
 
 
 class Arena(tl.Level):
@@ -68,28 +66,34 @@ class Arena(tl.Level):
         return super().tile(x, y)
 
     # ---- writing ----
-    def write_arena(self, folder, props, tileset, background="#f3c99a"):
-        """Writes <folder>/<name>.tmj: the shared writer's map with this arena's tileset and every
-        layer offset so that the map's points land on their world coordinates; background is the
-        clear colour."""
-        with tempfile.TemporaryDirectory() as tmp:
-            saved = tl.OUT
-            tl.OUT = tmp
-            try:
-                self.write(props)
-            finally:
-                tl.OUT = saved
-            with open(os.path.join(tmp, self.name + ".tmj")) as fh:
-                m = json.load(fh)
+    def arena_map(self, props, tileset, background="#f3c99a", generator=""):
+        """The shared writer's map with this arena's tileset and every layer offset so that the
+        map's points land on their world coordinates; background is the clear colour. With a
+        generator (the script's path from the repository root) the map says it is generated."""
+        m = self.map(props, generator)
+        if not generator:
+            m["properties"] = [p for p in m["properties"] if p["name"] != "generatedBy"]
         m["tilesets"] = [{"firstgid": 1, "source": f"../tilesets/{tileset}.tsj"}]
         m["backgroundcolor"] = background
         for layer in m["layers"]:
             layer["offsetx"] = self.left * tl.TILE
             layer["offsety"] = -self.bottom * tl.TILE
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, self.name + ".tmj"), "w") as fh:
-            json.dump(m, fh, indent=1)
-            fh.write("\n")
+        return m
+
+    def write_arena(self, folder, props, tileset, background="#f3c99a"):
+        """Writes <folder>/<name>.tmj (see arena_map)."""
+        tl.save(os.path.join(folder, self.name + ".tmj"), self.arena_map(props, tileset, background))
+
+
+def region_backgrounds(region, sky):
+    """The level frame's parallax layers (far, mid, near) drawn with a region's art
+    (bg_<region>_far ...), and the camera's clear colour."""
+    props = []
+    for layer, count in (("Far", 3), ("Mid", 5), ("Near", 8)):
+        for i in range(count):
+            props.append(s(f"CameraRig/Backgrounds/{layer}/{layer}{i}/SpriteRenderer.sprite", f"bg_{region}_{layer.lower()}"))
+    props.append(s("CameraRig/Cam/MainCamera/Camera.backgroundColor", sky))
+    return props
 
 
 def frame(arena, camera, camera_size, next_level, background_props=()):
@@ -109,11 +113,13 @@ def frame(arena, camera, camera_size, next_level, background_props=()):
 
 
 def settings(camera_size, music, left, bottom, width, height):
-    return tl.settings(camera_size)[:-1] + [
+    # The shared settings but the last (its music), with the collision pairs written once, after the music.
+    shared = [p for p in tl.settings(camera_size)[:-1] if p["name"] != "ignoreCollisions"]
+    return shared + [
         s("music", music),
         s("ignoreCollisions", "Enemy/Enemy, Player/Enemy, Disguise/Enemy"),
         s("cameraBounds", f"{left}, {bottom}, {left + width}, {bottom + height}"),
     ]
 
 
-__all__ = ["Arena", "frame", "settings", "s", "f", "obj", "NINJA_MIDDLE", "jsonfmt"]
+__all__ = ["Arena", "frame", "region_backgrounds", "settings", "s", "f", "obj", "NINJA_MIDDLE", "jsonfmt"]

@@ -1,6 +1,7 @@
 #include "game/bosses/BossEventAnimation.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/bosses/BossDracula.h"
 #include "game/bosses/BossScript.h"
 
 namespace game {
@@ -8,10 +9,11 @@ namespace game {
 LN_DEFINE_TYPE(BossEventAnimation)
 
 void BossEventAnimation::Describe(ln::TypeBuilder<BossEventAnimation>& t) {
-    t.Field("bossScript", &BossEventAnimation::bossScript);
+    t.Field("bossScript", &BossEventAnimation::bossScript).Field("bossDraculaScript", &BossEventAnimation::bossDraculaScript);
     t.Message("Xien", &BossEventAnimation::Xien)
         .Message("ChemFx", &BossEventAnimation::ChemFx)
         .Message("FlyFastSkillFx", &BossEventAnimation::FlyFastSkillFx)
+        .Message("BatAttackDamage", &BossEventAnimation::BatAttackDamage)
         .Message("Roi", &BossEventAnimation::Roi)
         .Message("GoiQuai", &BossEventAnimation::GoiQuai);
 }
@@ -26,6 +28,10 @@ void BossEventAnimation::ChemFx() {
 
 void BossEventAnimation::FlyFastSkillFx() {
     if (BossScript* b = bossScript.get()) b->FallVFX();
+}
+
+void BossEventAnimation::BatAttackDamage() {
+    if (BossDracula* d = bossDraculaScript.get()) d->AttackDamage();
 }
 
 }  // namespace game

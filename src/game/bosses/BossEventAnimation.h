@@ -1,6 +1,7 @@
-// Sits on the flying boss's animation object and relays the events of its clips to the boss's
-// controller: the claw's strike (Xien) and its effect (ChemFx), the crash's burst (FlyFastSkillFx);
-// Roi and GoiQuai mark frames and do nothing.
+// Sits on the animation object of the flying boss or the vampire's bat and relays the events of
+// its clips to the boss's controller: the beast's claw strike (Xien) and its effect (ChemFx), its
+// crash's burst (FlyFastSkillFx), the bat's dive strike (BatAttackDamage); Roi and GoiQuai mark
+// frames and do nothing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 
 namespace game {
 
+class BossDracula;
 class BossScript;
 
 class BossEventAnimation : public ln::Behaviour {
@@ -15,10 +17,12 @@ class BossEventAnimation : public ln::Behaviour {
 
 public:
     ln::Ref<BossScript> bossScript;
+    ln::Ref<BossDracula> bossDraculaScript;
 
     void Xien();            // ChemDamage
     void ChemFx();          // XienFx
     void FlyFastSkillFx();  // FallVFX
+    void BatAttackDamage(); // the vampire's AttackDamage
     void Roi() {}
     void GoiQuai() {}
 };

@@ -3,6 +3,10 @@
 #include "engine/core/Type.h"
 #include "game/GameTypes.h"
 #include "game/bosses/Boss2Bullet.h"
+#include "game/bosses/BossDracula.h"
+#include "game/bosses/BossDraculaBat.h"
+#include "game/bosses/BossDraculaHeart.h"
+#include "game/bosses/BossDraculaSkill1.h"
 #include "game/bosses/BossDragon.h"
 #include "game/bosses/BossEventAnimation.h"
 #include "game/bosses/BossFlyHandSummon.h"
@@ -13,6 +17,14 @@
 #include "game/bosses/BossWolfScript.h"
 #include "game/bosses/BossWoftDelayJumpAttack.h"
 #include "game/bosses/Boss_Attack.h"
+#include "game/bosses/Boss_DraculaBat_FireSkill.h"
+#include "game/bosses/Boss_Dracula_Attack.h"
+#include "game/bosses/Boss_Dracula_Attack2.h"
+#include "game/bosses/Boss_Dracula_Bat_Main.h"
+#include "game/bosses/Boss_Dracula_FlyFast.h"
+#include "game/bosses/Boss_Dracula_Intro.h"
+#include "game/bosses/Boss_Dracula_Main.h"
+#include "game/bosses/Boss_Dracula_Transform.h"
 #include "game/bosses/Boss_Fly.h"
 #include "game/bosses/Boss_FlyFast.h"
 #include "game/bosses/Boss_Fly_Start.h"
@@ -65,6 +77,20 @@ void RegisterBossesTypes() {
     ln::StateBehaviours::Register<Boss_Run>("Boss_Run");
     ln::StateBehaviours::Register<Boss_Attack>("Boss_Attack");
     ln::StateBehaviours::Register<Boss_Idle>("Boss_Idle");
+
+    // The vampire: its controller, its heart, what it raises and sends, the states of both forms.
+    ln::Types::Register<BossDracula>();
+    ln::Types::Register<BossDraculaHeart>();
+    ln::Types::Register<BossDraculaSkill1>();
+    ln::Types::Register<BossDraculaBat>();
+    ln::StateBehaviours::Register<Boss_Dracula_Intro>("Boss_Dracula_Intro");
+    ln::StateBehaviours::Register<Boss_Dracula_Main>("Boss_Dracula_Main");
+    ln::StateBehaviours::Register<Boss_Dracula_Attack>("Boss_Dracula_Attack");
+    ln::StateBehaviours::Register<Boss_Dracula_Attack2>("Boss_Dracula_Attack2");
+    ln::StateBehaviours::Register<Boss_Dracula_Transform>("Boss_Dracula_Transform");
+    ln::StateBehaviours::Register<Boss_Dracula_Bat_Main>("Boss_Dracula_Bat_Main");
+    ln::StateBehaviours::Register<Boss_Dracula_FlyFast>("Boss_Dracula_FlyFast");
+    ln::StateBehaviours::Register<Boss_DraculaBat_FireSkill>("Boss_DraculaBat_FireSkill");
 }
 
 }  // namespace game

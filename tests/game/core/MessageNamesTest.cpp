@@ -15,7 +15,6 @@ TEST_F(MessageNamesTest, EveryNameTheGameSendsIsAnOperationSomeClassDeclares) {
     // Sent to receivers that come with parts of the game still to be built; each leaves this list
     // when its receiver lands (the test then says so).
     const std::set<std::string> awaited = {
-        "IsHit",         // the vampire's heart
         "ChienLuon",     // the serpent boss, told by the ending story to fight
         "OnClick_IE",    // the lobby's sprite buttons (the level's answer only press and release)
     };

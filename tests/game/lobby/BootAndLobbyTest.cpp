@@ -304,10 +304,10 @@ TEST_F(BootAndLobbyTest, TheSoundBoardPlaysOnFromTheLobbyToTheMapAndStopsInALeve
 
 TEST_F(BootAndLobbyTest, AWayToASceneThisBuildLacksOpensTheFallBackLevelAndSaysSo) {
     ln::Log::Capture log;
-    EXPECT_EQ(game::OpenScene("BossDracula"), game::kFallbackScene);
+    EXPECT_EQ(game::OpenScene("BossOrochi"), game::kFallbackScene);
     Frames(1);
     EXPECT_EQ(Active(), game::kFallbackScene);
-    EXPECT_TRUE(log.Contains("no scene 'BossDracula' in this build; opening Truc3 instead"));
+    EXPECT_TRUE(log.Contains("no scene 'BossOrochi' in this build; opening Truc3 instead"));
     log.Clear();
     EXPECT_EQ(game::OpenScene("lobby"), "lobby");  // names match without regard to case
     Frames(1);

@@ -82,8 +82,10 @@ REGIONS = {
     },
     "nui": {
         "sky_top": "#a9c8e4", "sky_bottom": "#eef3f8",
-        "far": "#9aa8bb", "mid": "#6f7d90", "near": "#44505e",
-        "soil": "#5e6470", "grass": "#eef4fa", "bamboo": "#3d5a58", "lantern": "#ff7a3c",
+        "far": "#9aa8bb", "far2": "#8896aa", "mid": "#6f7d90", "mid2": "#5d6a7c", "near": "#44505e", "near2": "#36404c",
+        "soil": "#5e6470", "soil_dark": "#474c57", "soil_light": "#7a8290",
+        "grass": "#eef4fa", "grass_dark": "#c3d2e2", "grass_light": "#ffffff",
+        "bamboo": "#3d5a58", "bamboo_dark": "#2c423f", "wood": "#7a5a3e", "wood_dark": "#54402c", "lantern": "#ff7a3c",
     },
     "hell": {
         "sky_top": "#1e070c", "sky_bottom": "#5a1410",
