@@ -45,7 +45,9 @@
 //   BM_LevelReload          with the asset database warm (a retry or a restart from the pause menu),
 //                           and
 //   BM_LevelFirstDrawnFrame from nothing cached to the first frame drawn: the load, the first frame,
-//                           and its picture (atlas images decoded, glyphs rendered).
+//                           and its picture (atlas images decoded, glyphs rendered);
+//   BM_GroveLevelFirstLoad/TrucN and BM_GroveLevelReload/TrucN
+//                           the same two loads for every grove level the build has.
 //
 // Heap allocations per step are counted once the level has settled (the target is none; Box2D's
 // own pools are not counted). The null audio backend keeps a record of the cues it is asked to
@@ -59,9 +61,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/EngineTypes.h"
@@ -623,21 +627,39 @@ void BM_HudLayoutUnchanged(benchmark::State& state) {
 // ---- loading the level to its first frame ----
 
 
-void LoadToFirstFrame(benchmark::State& state, bool cold) {
+void LoadToFirstFrame(benchmark::State& state, const std::string& level, bool cold) {
     g_play.reset();
     ln::Engine engine;
     lnbench::SetUpGame(engine);
     std::string err;
-    if (!ln::SceneManager::LoadSceneNow(kLevel, &err)) {
+    if (!ln::SceneManager::LoadSceneNow(level, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
     engine.Frame(kStep);
-    lnbench::ReportLoads(state, lnbench::TimeSceneLoads(state, engine, kLevel, cold));
+    lnbench::ReportLoads(state, lnbench::TimeSceneLoads(state, engine, level.c_str(), cold));
 }
 
-void BM_LevelFirstLoad(benchmark::State& state) { LoadToFirstFrame(state, true); }
-void BM_LevelReload(benchmark::State& state) { LoadToFirstFrame(state, false); }
+void BM_LevelFirstLoad(benchmark::State& state) { LoadToFirstFrame(state, kLevel, true); }
+void BM_LevelReload(benchmark::State& state) { LoadToFirstFrame(state, kLevel, false); }
+
+// Every level of the bamboo grove the build has (its map files, in level order), so that a new
+// level's load is measured beside the others from the day it lands.
+std::vector<std::string> GroveLevels() {
+    std::vector<std::pair<int, std::string>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LN_SOURCE_ASSETS) / "scenes" / "truc", ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".tmj" || stem.rfind("Truc", 0) != 0) continue;
+        const std::string number = stem.substr(4);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+        found.emplace_back(std::stoi(number), stem);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> levels;
+    for (auto& [number, name] : found) levels.push_back(std::move(name));
+    return levels;
+}
 
 void BM_LevelFirstDrawnFrame(benchmark::State& state) {
     g_play.reset();
@@ -698,6 +720,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_LevelFirstLoad", BM_LevelFirstLoad)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LevelReload", BM_LevelReload)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LevelFirstDrawnFrame", BM_LevelFirstDrawnFrame)->Unit(benchmark::kMillisecond);
+    for (const std::string& level : GroveLevels()) {
+        benchmark::RegisterBenchmark(("BM_GroveLevelFirstLoad/" + level).c_str(),
+                                     [level](benchmark::State& state) { LoadToFirstFrame(state, level, true); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_GroveLevelReload/" + level).c_str(),
+                                     [level](benchmark::State& state) { LoadToFirstFrame(state, level, false); })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     g_play.reset();
     benchmark::Shutdown();
