@@ -19,7 +19,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="${LN_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cache_root="${LN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lantern-ninja/web}"
-emcc_version="$(emcc --version 2>/dev/null | head -n 1)" || { echo "libs.sh: emcc not found (install emscripten)" >&2; exit 1; }
+# The first line of the version text; sed reads it all, so emcc never writes into a closed pipe
+# (head would leave it to fail with a broken pipe under load, and pipefail would report that as no
+# emcc at all).
+emcc_version="$(emcc --version 2>/dev/null | sed -n 1p)" && [ -n "$emcc_version" ] ||
+  { echo "libs.sh: emcc not found (install emscripten)" >&2; exit 1; }
 key="$({ cat "$here/libs.lock" "$here/libs.sh"; echo "$emcc_version"; } | sha256sum | cut -c1-16)"
 dest="$cache_root/$key"
 
