@@ -41,26 +41,17 @@ protected:
     }
 
     static json Value(const Result& r, const std::string& path, const std::string& field, int nth = 0) {
-        for (const auto& j : r.lines)
-            if (j.value("cmd", "") == "get" && j.value("path", "") == path && j.value("field", "") == field && nth-- == 0)
-                return j.value("value", json());
-        ADD_FAILURE() << "no reply of get " << path << " " << field << " #" << nth;
-        return json();
+        const json v = lntest::GetValue(r, path, field, nth);
+        if (v.is_null()) ADD_FAILURE() << "no reply of get " << path << " " << field << " #" << nth;
+        return v;
     }
     static json Found(const Result& r, const std::string& path, int nth = 0) {
-        for (const auto& j : r.lines)
-            if (j.value("cmd", "") == "find" && j.value("path", "") == path && nth-- == 0) return j;
-        ADD_FAILURE() << "no reply of find " << path;
-        return json::object();
+        const json j = lntest::FindReply(r, path, nth);
+        if (!j.contains("cmd")) ADD_FAILURE() << "no reply of find " << path;
+        return j;
     }
     // The causes of the deaths, in order (the "Kill_Count" analytics events).
-    static std::vector<std::string> Deaths(const Result& r) {
-        std::vector<std::string> out;
-        for (const auto& j : r.lines)
-            if (j.value("event", "") == "analytics" && j.value("name", "") == "Kill_Count")
-                out.push_back(j["params"].value("Kill_Count", "?"));
-        return out;
-    }
+    static std::vector<std::string> Deaths(const Result& r) { return lntest::DeathCauses(r.lines); }
     static int AudioPlays(const Result& r, const std::string& clip) {
         int n = 0;
         for (const auto& j : r.lines)
